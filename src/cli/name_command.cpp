@@ -1,0 +1,37 @@
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "music/chord_names.h"
+
+namespace melvore::cli {
+
+void runName(Arguments& arguments, std::ostream& out, std::ostream&) {
+    bool json = false;
+    std::string notes;
+    while (!arguments.done()) {
+        const std::string& word = arguments.take();
+        if (word == "--json") {
+            json = true;
+        } else if (word.starts_with("--")) {
+            throw UsageError("unknown option '" + word + "' for name");
+        } else {
+            notes += word + ' ';
+        }
+    }
+    const SpelledChord chord = parseNotes(notes);
+    std::string name;
+    const bool named = ChordNameOf(chord.mask, {}, name);
+    if (!json) {
+        out << name << '\n';
+        return;
+    }
+    JsonWriter writer;
+    writer.beginObject()
+        .key("mask").value(chord.mask)
+        .key("flatFlags").value(chord.flatFlags)
+        .key("named").value(named)
+        .key("name").value(name)
+        .endObject();
+    out << writer.text() << '\n';
+}
+
+}  // namespace melvore::cli

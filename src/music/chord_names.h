@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "music/notes.h"
+#include "music/user_chord.h"
+
+namespace melvore {
+
+inline constexpr int kBuiltInChordNameCount = 325;
+
+// The built-in readings of a set of notes, joined by ':', if the set is a known chord.
+std::optional<std::string_view> builtInChordName(NoteMask mask);
+
+// Names a set of notes: the built-in readings, or else the names of up to three user chords
+// with exactly these notes. When neither knows the set, `names` becomes "No chord id found"
+// and the result is false.
+bool ChordNameOf(NoteMask mask, std::span<const CUdir> userChords, std::string& names);
+
+// The FlatFlags with which the chord directory spells the notes of a set.
+FlatFlags SpellingOf(NoteMask mask);
+
+}  // namespace melvore

@@ -1,0 +1,147 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace melvore::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> words) {
+    std::ostringstream out, err;
+    const int status = runCli(words, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliName, NamesTheNotes) {
+    EXPECT_EQ(run({"name", "C", "E", "G"}).out, "C major\n");
+    EXPECT_EQ(run({"name", "A", "C#", "E", "F#"}).out, "F# minor seventh:A maj sixth\n");
+    EXPECT_EQ(run({"name", "--json", "Bb", "D", "F"}).out,
+              "{\"mask\": 290, \"flatFlags\": 2, \"named\": true, \"name\": \"Bb major\"}\n");
+    EXPECT_EQ(run({"name", "C", "D", "F#", "--json"}).out,
+              "{\"mask\": 552, \"flatFlags\": 0, \"named\": false, "
+              "\"name\": \"No chord id found\"}\n");
+}
+
+TEST(CliVoicings, ListsTheFingeringsOfADirectoryChordAsJson) {
+    const CliRun result = run({"voicings", "--chord", "C", "0", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string& json = result.out;
+    EXPECT_EQ(json.rfind("{\"mask\": 1160, \"flatFlags\": 0, \"name\": \"C major\", \"span\": "
+                         "\"reduced\", \"tuning\": [\"E\", \"A\", \"D\", \"G\", \"B\", \"E\"], "
+                         "\"count\": 12, \"voicings\": [{\"frets\": [0, 3, 2, 0, 1, 0], "
+                         "\"window\": 0}, ",
+                         0),
+              0u)
+        << json;
+}
+
+TEST(CliVoicings, TakesMaskNotesSpanAndTuning) {
+    // A major's second row leaves the 1st and 6th strings silent.
+    EXPECT_NE(run({"voicings", "--mask", "145", "--json"})
+                  .out.find("{\"frets\": [null, 4, 2, 2, 2, null], \"window\": 2}"),
+              std::string::npos);
+    EXPECT_NE(run({"voicings", "--notes", "C E G", "--span", "regular", "--json"})
+                  .out.find("\"count\": 20"),
+              std::string::npos);
+    const CliRun text = run({"voicings", "--notes", "A,C#,E"});
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n', 8) + 1),
+              "A major\n0 0 2 2 2 0  window 0\n");
+    const CliRun openC = run({"voicings", "--chord", "C", "0", "--tuning", "open-c", "--json"});
+    EXPECT_NE(openC.out.find("\"tuning\": [\"C\", \"G\", \"C\", \"G\", \"C\", \"E\"]"),
+              std::string::npos);
+    EXPECT_NE(openC.out.find("[0, 0, 0, 0, 0, 0]"), std::string::npos);
+    const CliRun dadgad = run({"voicings", "--mask", "32", "--tuning", "D,A,D,G,A,D", "--json"});
+    EXPECT_NE(dadgad.out.find("\"tuning\": [\"D\", \"A\", \"D\", \"G\", \"A\", \"D\"]"),
+              std::string::npos);
+}
+
+TEST(CliVoicings, ReportsAChordWithoutFingerings) {
+    const CliRun result = run({"voicings", "--mask", "4095", "--json"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("\"name\": \"\""), std::string::npos);
+    EXPECT_NE(result.out.find("\"count\": 0, \"voicings\": []"), std::string::npos);
+    EXPECT_EQ(result.err, "melvore-cli: No chords found for selected span\n");
+}
+
+TEST(CliDirectory, ListsEveryRootAndType) {
+    const CliRun text = run({"directory"});
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 12 * 37);
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "A\t0\tA  major\t145\t0");
+    EXPECT_NE(text.out.find("C#/Db\t1\tC# minor\t2192\t0\n"), std::string::npos);
+    const CliRun brief = run({"directory", "--short", "--json"});
+    EXPECT_NE(brief.out.find("{\"root\": \"G#/Ab\", \"rootBit\": 2048, \"type\": 20, \"name\": "
+                             "\"Abmaj7\", \"mask\": 3144, \"flatFlags\": 17}"),
+              std::string::npos);
+}
+
+TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"chords"},
+        {"name"},
+        {"name", "H"},
+        {"name", "c"},
+        {"name", "A#", "Bb"},
+        {"name", "C", "C"},
+        {"name", "A", "B", "C", "D", "E", "F", "G"},
+        {"name", "--jsn", "C"},
+        {"voicings"},
+        {"voicings", "--mask"},
+        {"voicings", "--mask", "4096"},
+        {"voicings", "--mask", "-1"},
+        {"voicings", "--mask", "12abc"},
+        {"voicings", "--mask", "99999999999999999999"},
+        {"voicings", "--mask", "1", "--notes", "C"},
+        {"voicings", "--chord", "C"},
+        {"voicings", "--chord", "C", "37"},
+        {"voicings", "--chord", "X", "0"},
+        {"voicings", "--mask", "1", "--tuning", "dadgad"},
+        {"voicings", "--mask", "1", "--tuning", "D,A,D,G,B"},
+        {"voicings", "--mask", "1", "--tuning", "D,A,D,G,B,Q"},
+        {"voicings", "--mask", "1", "--span", "wide"},
+        {"voicings", "--notes", ""},
+        {"directory", "--long"},
+    };
+    for (const auto& words : bad) {
+        const CliRun result = run(words);
+        std::string joined;
+        for (const auto& word : words) joined += word + ' ';
+        EXPECT_EQ(result.status, 2) << joined;
+        EXPECT_TRUE(result.out.empty()) << joined;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << joined;
+        EXPECT_EQ(result.err.rfind("melvore-cli: ", 0), 0u) << joined;
+    }
+}
+
+// The installed program itself: its exit status and streams.
+TEST(CliProgram, ExitsWithZeroOrTwo) {
+    const auto exitStatus = [](const std::string& arguments, std::string& output) {
+        FILE* pipe = popen((std::string(MELVORE_CLI_PATH) + " " + arguments + " 2>&1").c_str(),
+                           "r");
+        std::array<char, 4096> buffer{};
+        output.clear();
+        while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
+            output.append(buffer.data(), n);
+        }
+        return WEXITSTATUS(pclose(pipe));
+    };
+    std::string output;
+    EXPECT_EQ(exitStatus("voicings --chord C 0 --json", output), 0);
+    EXPECT_NE(output.find("\"count\": 12"), std::string::npos);
+    EXPECT_EQ(exitStatus("voicings --mask 5000", output), 2);
+    EXPECT_EQ(output.rfind("melvore-cli: --mask must be", 0), 0u) << output;
+    EXPECT_EQ(exitStatus("--help", output), 0);
+}
+
+}  // namespace
+}  // namespace melvore::cli

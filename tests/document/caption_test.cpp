@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+
+namespace melvore {
+namespace {
+
+constexpr const char* kStandard = "Standard (E A D G B E)";
+
+TEST_F(DocumentTest, StatusTextOnALargeNormalScreen) {
+    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
+    doc.SetChordSize(6, false);
+    doc.chooseDirectoryChord(8, 0, false);
+    EXPECT_EQ(ui.statusPane, std::string("Tuning: ") + kStandard + "  Inv: 12   Page 1 of 1");
+    EXPECT_EQ(ui.chordPane, "C major");
+}
+
+struct CompactCase {
+    int width;
+    int height;
+    int dpi;
+    const char* expected;
+};
+
+TEST_F(DocumentTest, StatusTextGrowsCompactOnSmallOrDenseScreens) {
+    const std::string tuning = kStandard;
+    const CompactCase cases[] = {
+        {1280, 1024, 120, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1"},
+        {1280, 1024, 121, "Tng: Standard (E A D G B E)  Inv: 12   Page 1 of 1"},
+        {1024, 768, 96, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1"},
+        {1024, 768, 120, "Tng: Standard (E A D G B E)  Inv: 12   Page 1 of 1"},
+        {1024, 768, 144, "Tng:Standard (E A D G B E) Inv: 12  Pg 1/1"},
+        {800, 600, 96, "Tng: Standard (E A D G B E)  Inv: 12   Page 1 of 1"},
+        {800, 600, 120, "Tng:Standard (E A D G B E) Inv: 12  Pg 1/1"},
+        {800, 600, 144, "Tng:Standard (E A D G B E) I:12  Pg 1/1"},
+        {1280, 800, 96, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1"},
+    };
+    doc.chooseDirectoryChord(8, 0, false);
+    for (const CompactCase& c : cases) {
+        ui.screen = ScreenMetrics{c.width, c.height, c.dpi, c.dpi};
+        doc.RebuildCaption();
+        EXPECT_EQ(ui.statusPane, c.expected) << c.width << "x" << c.height << "@" << c.dpi;
+    }
+}
+
+TEST_F(DocumentTest, StatusTextRoundsTheAverageDpi) {
+    ui.screen = ScreenMetrics{1024, 768, 96, 97};  // average 96.5 rounds to 97
+    doc.chooseDirectoryChord(8, 0, false);
+    EXPECT_EQ(ui.statusPane, "Tng: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
+}
+
+TEST_F(DocumentTest, StatusTextWithoutFingeringsEndsAfterTheTuning) {
+    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
+    doc.RebuildCaption();
+    EXPECT_EQ(ui.statusPane, "Tuning: Standard (E A D G B E)");
+    EXPECT_EQ(ui.title, "");
+}
+
+TEST_F(DocumentTest, StatusTextLeavesOutThePageOnTheFretboard) {
+    ui.screen = ScreenMetrics{1024, 768, 144, 144};
+    doc.chooseDirectoryChord(8, 0, false);
+    doc.OnFretboard();
+    EXPECT_EQ(ui.statusPane, "Tng:Standard (E A D G B E)  Inv: 12");
+}
+
+TEST_F(DocumentTest, StatusTextOfAnUnnamedTuningHasNoBrackets) {
+    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
+    Tuning dropD = kStandardTuning;
+    dropD.notes[5] = 32;
+    doc.setTuning(dropD);
+    EXPECT_EQ(ui.statusPane, "Tuning: D A D G B E ");
+    doc.setTuning(kNamedTunings[3].tuning);  // open D spells its F# in two characters
+    EXPECT_EQ(ui.statusPane, "Tuning: Open D (D A D F#A D)");
+}
+
+TEST_F(DocumentTest, StatusTextSpellsTheTuningWithTheChordsFlats) {
+    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
+    Tuning tuning = kStandardTuning;
+    tuning.notes[5] = 2;  // A#/Bb on the 6th string
+    doc.setTuning(tuning);
+    doc.acceptNotes(2 | 32 | 256, kFlatBb, 0);
+    EXPECT_EQ(ui.statusPane.substr(0, 20), "Tuning: BbA D G B E ");
+}
+
+TEST_F(DocumentTest, WithoutAViewTheStatusTextIsNeverCompact) {
+    doc.chooseDirectoryChord(8, 0, false);
+    EXPECT_EQ(ui.statusPane, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
+    ui.statusBar = false;
+    EXPECT_FALSE(doc.RebuildCaption());
+}
+
+}  // namespace
+}  // namespace melvore

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+#include "resources/command_ids.h"
+
+namespace melvore {
+namespace {
+
+constexpr NoteBit kRootA = 1, kRootC = 8, kRootCSharp = 16;
+
+TEST(CMvwinDocStart, StartsEmptyWithTheRegularSpanAndTheStandardTuning) {
+    RecordingUi ui;
+    CMvwinDoc doc(ui);
+    EXPECT_EQ(doc.noteMask(), 0);
+    EXPECT_EQ(doc.flatFlags(), 0);
+    EXPECT_EQ(doc.chordName(), "");
+    EXPECT_EQ(doc.voicingCount(), 0);
+    EXPECT_FALSE(doc.voicingsComputed());
+    EXPECT_TRUE(doc.chordDisplay());
+    EXPECT_FALSE(doc.scratchPadMode());
+    EXPECT_EQ(doc.frameUnit(), 50);
+    EXPECT_EQ(doc.directoryRoot(), 1);
+    EXPECT_EQ(doc.directoryType(), -1);
+    EXPECT_TRUE(doc.standardTuning());
+    EXPECT_EQ(doc.historyLimit(), 10);
+    // Without the main window the document searches in its own span, the regular one.
+    doc.acceptNotes(1160, 0, 0);
+    EXPECT_EQ(doc.voicingCount(), 20);
+}
+
+TEST_F(DocumentTest, ChordDirectoryChoiceSetsNotesSpellingAndFingerings) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    EXPECT_EQ(doc.noteMask(), 1160);
+    EXPECT_EQ(doc.flatFlags(), 0);
+    EXPECT_EQ(doc.voicingCount(), 12);
+    EXPECT_EQ(doc.chordName(), "C major");
+    EXPECT_EQ(ui.title, "C major");
+    EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, 0}, 0}));
+    EXPECT_EQ(doc.directoryRoot(), kRootC);
+    EXPECT_EQ(doc.directoryType(), 0);
+
+    doc.chooseDirectoryChord(kRootA, 21, true);
+    EXPECT_EQ(doc.flatFlags(), kFlatBb);
+    EXPECT_EQ(doc.settings().shortNames, 1);
+    doc.chooseDirectoryChord(kRootCSharp, 1, false);
+    EXPECT_EQ(doc.noteMask(), 2192);
+    doc.chooseDirectoryChord(kRootA, 5, false);
+    EXPECT_EQ(doc.flatFlags(), kFlatEb);
+    EXPECT_EQ(doc.history().size(), 4);
+}
+
+TEST_F(DocumentTest, ChordDirectoryIgnoresAChoiceWithoutType) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    doc.chooseDirectoryChord(kRootA, -1, true);
+    doc.chooseDirectoryChord(kRootA, 37, true);
+    doc.chooseDirectoryChord(3, 0, true);  // not a single note
+    EXPECT_EQ(doc.noteMask(), 1160);
+    EXPECT_EQ(doc.directoryRoot(), kRootC);
+    EXPECT_EQ(doc.settings().shortNames, 0);
+}
+
+TEST_F(DocumentTest, UnknownButPlayableNotesAreShownUnnamed) {
+    doc.acceptNotes(8 | 32 | 512, 0, 0);  // C, D, F#
+    EXPECT_GT(doc.voicingCount(), 0);
+    EXPECT_EQ(doc.chordName(), "No chord id found");
+    EXPECT_EQ(ui.title, "No chord id found");
+    EXPECT_EQ(doc.history().size(), 1);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DocumentTest, UnplayableNotesAreReportedAndNotRecorded) {
+    doc.acceptNotes(1160, 0, 0);
+    doc.acceptNotes(0x7F, 0, 0);  // seven notes for six strings
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "No chords found\nfor selected span");
+    EXPECT_EQ(doc.noteMask(), 0x7F);
+    EXPECT_EQ(doc.voicingCount(), 0);
+    EXPECT_EQ(doc.chordName(), "");
+    EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{1160});
+}
+
+TEST_F(DocumentTest, NoNotesAreRecordedWithoutAMessage) {
+    doc.acceptNotes(0, 0, 1);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{0});
+    EXPECT_EQ(doc.settings().notesClearPrevious, 1);
+}
+
+TEST_F(DocumentTest, FlatsChangeOnlyTheSpelling) {
+    doc.acceptNotes(2 | 32 | 256, 0, 0);
+    const int sharpCount = doc.voicingCount();
+    doc.acceptNotes(2 | 32 | 256, kFlatBb, 0);
+    EXPECT_EQ(doc.voicingCount(), sharpCount);
+    EXPECT_EQ(doc.noteMask(), 290);
+    EXPECT_EQ(doc.flatFlags(), 2);
+    EXPECT_EQ(doc.NoteName(2, 2048, false).name, "Bb");
+    doc.beginNoteEntry();
+    EXPECT_EQ(doc.NoteName(2, 2048, false).name, "A#");
+}
+
+TEST_F(DocumentTest, ReducedSpanTogglesAndComesBackToTheSameRows) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    EXPECT_TRUE(doc.StateOf(cmd::kReducedSpan).checked);
+    doc.OnReducedSpan();
+    EXPECT_EQ(doc.voicingCount(), 20);
+    EXPECT_FALSE(doc.StateOf(cmd::kReducedSpan).checked);
+    EXPECT_TRUE(settings.regularSpan());
+    doc.OnReducedSpan();
+    EXPECT_EQ(doc.voicingCount(), 12);
+    EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, 0}, 0}));
+}
+
+TEST_F(DocumentTest, PagesFollowTheFingeringCountAndChordSize) {
+    useRegularSpan();
+    doc.SetChordSize(6, false);
+    doc.acceptNotes(maskWithVoicings(37), 0, 0);
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.ChordsOnPage(), 36);
+    doc.OnNextPage();
+    EXPECT_EQ(doc.currentPage(), 1);
+    EXPECT_EQ(doc.ChordsOnPage(), 1);
+
+    doc.SetChordSize(3, true);
+    EXPECT_EQ(doc.pageCount(), 5);
+    EXPECT_EQ(doc.currentPage(), 0);
+    EXPECT_EQ(ui.chordSizeItem, 0);
+    EXPECT_EQ(settings.sizeMode(), 3);
+
+    doc.OnLastPage();
+    EXPECT_EQ(doc.currentPage(), 4);
+    EXPECT_EQ(doc.ChordsOnPage(), 1);
+    doc.OnNextPage();
+    EXPECT_EQ(doc.currentPage(), 4);
+    doc.OnFirstPage();
+    doc.OnPreviousPage();
+    EXPECT_EQ(doc.currentPage(), 0);
+
+    doc.OnNextPage();
+    doc.SetChordSize(3, false);  // the size already set changes nothing
+    EXPECT_EQ(doc.currentPage(), 1);
+}
+
+TEST_F(DocumentTest, ExactlyFullPagesAndTheCap) {
+    useRegularSpan();
+    doc.acceptNotes(maskWithVoicings(36), 0, 0);
+    doc.SetChordSize(6, false);
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.ChordsOnPage(), 36);
+    doc.SetChordSize(3, false);
+    doc.setTuning({{128, 128, 128, 128, 128, 128}, {64, 59, 55, 50, 45, 40}});
+    settings.exp = 0;
+    doc.acceptNotes(7, 0, 0);  // on six E strings: more than 150 ways
+    EXPECT_EQ(doc.voicingCount(), 150);
+    EXPECT_EQ(doc.pageCount(), 17);
+    doc.OnLastPage();
+    EXPECT_EQ(doc.ChordsOnPage(), 6);
+    EXPECT_EQ(doc.VoicingAt(151, 0), 0);
+    EXPECT_EQ(doc.VoicingAt(0, 7), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DocumentTest, ChordSizeComesFromTheSettingsAtStart) {
+    RecordingUi otherUi;
+    SettingsRecord stored;
+    stored.setSizeMode(2);
+    CMvwinDoc other(otherUi);
+    other.finishStartUp(stored);
+    EXPECT_EQ(other.frameUnit(), 60);
+    EXPECT_EQ(other.chordSize().chordsPerRow, 4);
+    EXPECT_EQ(otherUi.chordSizeItem, 1);
+}
+
+TEST_F(DocumentTest, WorkingCopiesAreCheckedAtStartAndGivenBack) {
+    struct Case {
+        int SettingsRecord::*field;
+        int DocumentSettings::*copy;
+        int stored;
+        int used;
+    };
+    const Case cases[] = {
+        {&SettingsRecord::instrument, &DocumentSettings::instrument, 3126, 3025},
+        {&SettingsRecord::instrument, &DocumentSettings::instrument, 3125, 3125},
+        {&SettingsRecord::instrument, &DocumentSettings::instrument, 2999, 3025},
+        {&SettingsRecord::duration, &DocumentSettings::duration, 0, 2500},
+        {&SettingsRecord::duration, &DocumentSettings::duration, 9999, 9999},
+        {&SettingsRecord::separation, &DocumentSettings::separation, 2001, 30},
+        {&SettingsRecord::velocity, &DocumentSettings::velocity, 128, 64},
+        {&SettingsRecord::velocity, &DocumentSettings::velocity, 0, 0},
+        {&SettingsRecord::graphx, &DocumentSettings::graphx, 48, 32},
+        {&SettingsRecord::graphx, &DocumentSettings::graphx, 16, 16},
+        {&SettingsRecord::noColour, &DocumentSettings::noColour, 2, 0},
+        {&SettingsRecord::noteFret, &DocumentSettings::noteFret, 1, 1},
+        {&SettingsRecord::soundStrings, &DocumentSettings::soundStrings, -1, 0},
+        {&SettingsRecord::shortNames, &DocumentSettings::shortNames, 7, 7},
+    };
+    for (const Case& c : cases) {
+        RecordingUi caseUi;
+        SettingsRecord stored;
+        stored.*c.field = c.stored;
+        CMvwinDoc caseDoc(caseUi);
+        caseDoc.finishStartUp(stored);
+        EXPECT_EQ(caseDoc.settings().*c.copy, c.used) << c.stored;
+        caseDoc.copySettingsBack();
+        if (c.field != &SettingsRecord::graphx) {
+            EXPECT_EQ(stored.*c.field, c.used) << "given back " << c.stored;
+        } else {
+            EXPECT_EQ(stored.graphx, c.stored) << "the dot mode is never given back";
+        }
+    }
+}
+
+TEST_F(DocumentTest, GermanNamesAtStartAndFromTheLanguageCommand) {
+    RecordingUi germanUi;
+    SettingsRecord stored;
+    stored.german = 1;
+    CMvwinDoc german(germanUi);
+    german.finishStartUp(stored);
+    EXPECT_EQ(german.NoteName(4, 0, false).name, "H");
+
+    doc.setGermanNames(true);
+    EXPECT_EQ(doc.NoteName(2, 0, false).name, "Ais");
+    EXPECT_NE(ui.statusPane.find("H E"), std::string::npos) << ui.statusPane;
+    doc.copySettingsBack();
+    EXPECT_EQ(settings.german, 1);
+    doc.setGermanNames(false);
+    EXPECT_EQ(doc.NoteName(4, 0, false).name, "B");
+}
+
+TEST_F(DocumentTest, BackForwardAndTheHistoryCommandsShowStoredChords) {
+    doc.chooseDirectoryChord(kRootA, 0, false);
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    doc.chooseDirectoryChord(kRootA, 1, false);
+    EXPECT_TRUE(doc.StateOf(cmd::kBack).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kForward).enabled);
+    doc.OnBack();
+    EXPECT_EQ(doc.noteMask(), 1160);
+    EXPECT_EQ(doc.chordName(), "C major");
+    doc.OnStartHistory();
+    EXPECT_EQ(doc.noteMask(), 145);
+    EXPECT_FALSE(doc.StateOf(cmd::kBack).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kStartHistory).enabled);
+    EXPECT_TRUE(doc.StateOf(cmd::kEndHistory).enabled);
+    doc.OnEndHistory();
+    EXPECT_EQ(doc.noteMask(), 137);
+    doc.OnBack();
+    doc.OnForward();
+    EXPECT_EQ(doc.noteMask(), 137);
+    EXPECT_EQ(doc.history().size(), 3);
+}
+
+TEST_F(DocumentTest, ClearRemovesTheCurrentChordFromTheHistory) {
+    doc.chooseDirectoryChord(kRootA, 0, false);
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    doc.chooseDirectoryChord(kRootA, 1, false);
+    doc.OnClear();
+    EXPECT_EQ(doc.noteMask(), 1160);
+    EXPECT_EQ(doc.history().entries(), (std::vector<NoteMask>{145, 1160}));
+    EXPECT_EQ(doc.history().position(), 2);
+    doc.OnClearAll();
+    EXPECT_EQ(doc.noteMask(), 0);
+    EXPECT_EQ(doc.voicingCount(), 0);
+    EXPECT_TRUE(doc.history().entries().empty());
+    EXPECT_FALSE(doc.StateOf(cmd::kClearAll).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kClear).enabled);
+}
+
+TEST_F(DocumentTest, WithTheHistoryOffClearEmptiesTheChordAndBackStaysOff) {
+    doc.chooseDirectoryChord(kRootA, 0, false);
+    doc.changeHistorySettings(0, 50);
+    EXPECT_TRUE(doc.history().entries().empty());
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    doc.chooseDirectoryChord(kRootA, 1, false);
+    EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{137});
+    EXPECT_FALSE(doc.StateOf(cmd::kBack).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kClearAll).enabled);
+    doc.OnClear();
+    EXPECT_EQ(doc.noteMask(), 0);
+    EXPECT_EQ(doc.voicingCount(), 0);
+}
+
+TEST_F(DocumentTest, LoweringTheHistoryLengthKeepsTheNewest) {
+    for (int i = 0; i < 50; ++i) {
+        doc.chooseDirectoryChord(noteBitOf(i % 12), i / 12, false);
+    }
+    doc.changeHistorySettings(1, 10);
+    EXPECT_EQ(doc.history().size(), 10);
+    EXPECT_EQ(doc.history().position(), 10);
+    EXPECT_EQ(doc.history().entries().back(), doc.noteMask());
+}
+
+TEST_F(DocumentTest, ScratchPadModeKeepsTheDisplayModeAndGreysChordCommands) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    doc.OnFretboard();
+    EXPECT_FALSE(doc.chordDisplay());
+    EXPECT_TRUE(doc.StateOf(cmd::kFretboard).checked);
+    doc.OnScratchPad();
+    EXPECT_TRUE(doc.StateOf(cmd::kScratchPad).checked);
+    EXPECT_EQ(ui.title, "Scratch Pad");
+    for (int command : {cmd::kReducedSpan, cmd::kMelvore, cmd::kChordDirectory, cmd::kBack,
+                        cmd::kFretboard, cmd::kChordDisplay, cmd::kNextPage}) {
+        EXPECT_FALSE(doc.StateOf(command).enabled) << command;
+    }
+    doc.OnScratchPad();
+    EXPECT_FALSE(doc.chordDisplay());
+    doc.OnChordDisplay();
+    EXPECT_TRUE(doc.chordDisplay());
+    EXPECT_TRUE(doc.StateOf(cmd::kChordDisplay).checked);
+}
+
+TEST_F(DocumentTest, PageCommandsFollowTheirEnableRules) {
+    useRegularSpan();
+    doc.SetChordSize(3, false);
+    doc.acceptNotes(1162, 0, 0);  // C7: 57 fingerings, 7 pages of 9
+    EXPECT_FALSE(doc.StateOf(cmd::kFirstPage).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kPreviousPage).enabled);
+    EXPECT_TRUE(doc.StateOf(cmd::kNextPage).enabled);
+    EXPECT_TRUE(doc.StateOf(cmd::kLastPage).enabled);
+    doc.OnLastPage();
+    EXPECT_TRUE(doc.StateOf(cmd::kPreviousPage).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kNextPage).enabled);
+    doc.OnFretboard();
+    EXPECT_FALSE(doc.StateOf(cmd::kPreviousPage).enabled);
+}
+
+TEST_F(DocumentTest, MarkedCommandsNeedAMark) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    EXPECT_FALSE(doc.StateOf(cmd::kCopy).enabled);
+    doc.setMarked(true);
+    EXPECT_TRUE(doc.StateOf(cmd::kCopy).enabled);
+    EXPECT_TRUE(doc.StateOf(cmd::kCopyToScratchPad).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kCutFromScratchPad).enabled);
+    doc.OnNextPage();  // every caption rebuild forgets the mark
+    EXPECT_FALSE(doc.somethingMarked());
+}
+
+TEST_F(DocumentTest, ANewTuningFindsTheFingeringsAgain) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    const int standardCount = doc.voicingCount();
+    doc.setTuning(kNamedTunings[2].tuning);  // open C
+    EXPECT_FALSE(doc.standardTuning());
+    EXPECT_NE(doc.voicingCount(), standardCount);
+    EXPECT_EQ(doc.voicing(0), (Voicing{{0, 0, 0, 0, 0, 0}, 0}));
+    EXPECT_NE(ui.statusPane.find("Open C"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace melvore

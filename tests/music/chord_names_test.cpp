@@ -1,0 +1,84 @@
+#include "music/chord_names.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "music/chord_types.h"
+
+namespace melvore {
+namespace {
+
+std::string nameOf(NoteMask mask, const std::vector<CUdir>& user = {}) {
+    std::string name;
+    ChordNameOf(mask, user, name);
+    return name;
+}
+
+TEST(ChordNameOf, GivesEveryReadingOfABuiltInSet) {
+    EXPECT_EQ(nameOf(145), "A major");
+    EXPECT_EQ(nameOf(1160), "C major");
+    EXPECT_EQ(nameOf(273), "A augmented:Db aug:F aug");
+    EXPECT_EQ(nameOf(546), "Bb augmented:D aug:F#/Gb aug");
+    EXPECT_EQ(nameOf(1092), "B augmented:Ebaug:G aug");
+    EXPECT_EQ(nameOf(2184), "C augmented:E aug:Ab aug");
+    EXPECT_EQ(nameOf(585), "A dim:C dim:Eb dim:F# dim");
+    EXPECT_EQ(nameOf(657), "F# minor seventh:A maj sixth");
+    EXPECT_EQ(nameOf(1683), "A 13th minor 9th ");
+    EXPECT_EQ(nameOf(3492), "G 13th minor 9th");
+    EXPECT_EQ(nameOf(33), "D fifth");
+}
+
+TEST(ChordNameOf, ReportsAnUnknownSet) {
+    std::string name = "stale";
+    EXPECT_FALSE(ChordNameOf(1, {}, name));
+    EXPECT_EQ(name, "No chord id found");
+    EXPECT_FALSE(ChordNameOf(0, {}, name));
+    EXPECT_EQ(name, "No chord id found");
+}
+
+TEST(ChordNameOf, FallsBackToAtMostThreeUserChords) {
+    const std::vector<CUdir> user = {
+        {"U1", 7}, {"other", 9}, {"U2", 7 | (2u << 16)}, {"U3", 7}, {"U4", 7}, {"Amaj", 145}};
+    std::string name;
+    EXPECT_TRUE(ChordNameOf(7, std::vector<CUdir>(user.begin(), user.begin() + 3), name));
+    EXPECT_EQ(name, "U1:U2");
+    EXPECT_EQ(nameOf(7, user), "U1:U2:U3");
+    EXPECT_EQ(nameOf(145, user), "A major");
+    EXPECT_EQ(nameOf(0, {{"empty", 0}}), "empty");
+}
+
+TEST(ChordNameOf, NamesExactlyTheSetsTheChordTypesMake) {
+    std::set<NoteMask> chords;
+    for (int root = 0; root < kNoteCount; ++root) {
+        for (int type = 0; type < kChordTypeCount; ++type) {
+            chords.insert(ChordMask(root, type));
+        }
+    }
+    ASSERT_EQ(chords.size(), std::size_t{kBuiltInChordNameCount});
+    int named = 0;
+    for (int mask = 0; mask <= kAllNotes; ++mask) {
+        const bool builtIn = builtInChordName(static_cast<NoteMask>(mask)).has_value();
+        EXPECT_EQ(builtIn, chords.count(static_cast<NoteMask>(mask)) == 1) << mask;
+        named += builtIn ? 1 : 0;
+    }
+    EXPECT_EQ(named, kBuiltInChordNameCount);
+}
+
+TEST(SpellingOf, SpellsDirectoryChordsWithTheirFlats) {
+    EXPECT_EQ(SpellingOf(2320), kFlatAb | kFlatDb);  // Db major
+    EXPECT_EQ(SpellingOf(1171), kFlatBb);            // A7-9
+    EXPECT_EQ(SpellingOf(81), kFlatEb);              // A major dim fifth
+    EXPECT_EQ(SpellingOf(2640), 89);
+    EXPECT_EQ(SpellingOf(1160), 0);  // C major: all sharps
+    EXPECT_EQ(SpellingOf(7), 0);
+    int spelled = 0;
+    for (int mask = 0; mask <= kAllNotes; ++mask) {
+        spelled += SpellingOf(static_cast<NoteMask>(mask)) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(spelled, 124);
+}
+
+}  // namespace
+}  // namespace melvore
