@@ -15,6 +15,8 @@ struct FontSetting {
     std::uint32_t attributes = 0;
     int minSize = 0;  // bounds in tenths of a point; fixed per font, never stored
     int maxSize = 0;
+
+    bool operator==(const FontSetting&) const = default;
 };
 
 inline constexpr std::uint32_t kDefaultFontSizeWeight = (120u << 16) + 500;
@@ -79,6 +81,8 @@ struct SettingsRecord {
                                          (mode << exp_flags::kSizeModeShift));
     }
     void toggleSpan() { exp ^= exp_flags::kRegularSpan; }
+
+    bool operator==(const SettingsRecord&) const = default;
 };
 
 }  // namespace melvore

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "settings/settings_io.h"
+
+namespace melvore {
+
+inline constexpr std::int32_t kOwnVersion = 65576;  // 1.40
+inline constexpr LoadContext kSampleToday{2024, 3, 1, kOwnVersion};
+inline constexpr int kFiveDaysBeforeSampleToday = 20240225;
+
+constexpr std::uint32_t sizeWeight(std::uint32_t size, std::uint32_t weight) {
+    return (size << 16) + weight;
+}
+
+// Every field away from its default, each value one that loading keeps as it is.
+inline SettingsRecord unusualRecord() {
+    SettingsRecord r;
+    r.chordHeaderFont = {
+        "Ærø Sans, Bold; \"x\"", 0x123456, sizeWeight(280, 900), 0x8100FF00, 120, 280};
+    r.chordHeaderFilterFonts = 0;
+    r.scratchPadTitleFont = {"DejaVu Sans", 0xFF, sizeWeight(80, 1), 7, 80, 180};
+    r.scratchPadFilterFonts = 0;
+    r.noteFont = "Liberation Serif";
+    r.mm = -12;
+    r.fontFaceName = "";
+    r.exp = 0xFFFF;
+    r.midiOutputName = "Midi Through:Port-0 14:0";
+    r.instrument = 3127;
+    r.velocity = 128;
+    r.duration = 0;
+    r.separation = 2001;
+    r.soundStrings = 1;
+    r.noteFret = 1;
+    r.noColour = 1;
+    r.graphx = 48;
+    r.notesClearPrevious = 1;
+    r.diagramClearPrevious = 1;
+    r.shortNames = 1;
+    r.german = 1;
+    r.userDirLocation = 2;
+    r.includeHistory = 0;
+    r.historyBufferSize = 200;
+    r.webUpdates = 1;
+    r.lastCheckDate = 20240229;
+    r.checkCount = 17;
+    r.checkIntervalDays = 60;
+    r.versionAtLastCheck = 0x9FFFF;
+    r.htmlBackground = 0x00FF8000;
+    r.htmlText = 0x000080FF;
+    r.htmlFontIndex = 6;
+    r.htmlInlineStyle = 1;
+    r.htmlLanguage = 3;
+    r.pageTitle = 0;
+    r.chordTitle = 0;
+    r.chordTitleTop = 0;
+    r.chordTitleJustify = 3;
+    r.windowPlacement = {0x01, 0xD9, 0xD0, 0xCB, 0x00, 0xFF};
+    return r;
+}
+
+// What a first run on kSampleToday reads: the defaults with the load-time replacements.
+inline SettingsRecord firstRunRecord() {
+    SettingsRecord expected;
+    expected.lastCheckDate = kFiveDaysBeforeSampleToday;
+    expected.checkIntervalDays = 21;
+    expected.versionAtLastCheck = kOwnVersion;
+    return expected;
+}
+
+}  // namespace melvore
