@@ -1,0 +1,237 @@
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs/chdir_dialog.h"
+
+using melvore::CChdirDialog;
+
+namespace {
+
+QListWidget* listOf(CChdirDialog& dialog) {
+    return dialog.findChild<QListWidget*>("chordList");
+}
+
+QPushButton* buttonOf(CChdirDialog& dialog, const QString& text) {
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+int selectedRow(QListWidget* list) {
+    const auto rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void showAndActivate(QDialog& dialog) {
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+}  // namespace
+
+class ChdirDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstUseShowsLongNamesOfANothingSelected() {
+        CChdirDialog dialog(1, -1, false);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Chord Directory"));
+        QCOMPARE(list->count(), 37);
+        QCOMPARE(list->item(0)->text(), QString("A  major"));
+        QCOMPARE(list->item(36)->text(), QString("A  thirteenth minor ninth diminished 5th"));
+        QCOMPARE(selectedRow(list), -1);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(!dialog.findChild<QCheckBox*>()->isChecked());
+    }
+
+    void pagesThroughTheRoots_data() {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<bool>("shortNames");
+        QTest::addColumn<QString>("presses");  // U = "&UP", D = "&DOWN"
+        QTest::addColumn<int>("expectedRoot");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QStringList>("texts");
+
+        QTest::newRow("down from A wraps to G#/Ab")
+            << 1 << false << "D" << 2048 << QList<int>{0, 1} << QStringList{"Ab major", "G# minor"};
+        QTest::newRow("short names on G#/Ab")
+            << 1 << true << "D" << 2048 << QList<int>{0, 1} << QStringList{"Ab ", "G#m "};
+        QTest::newRow("F#/Gb page")
+            << 1 << false << "DDD" << 512 << QList<int>{0, 1, 20}
+            << QStringList{"F#/Gb major", "F#/Gb minor", "Gb major seventh"};
+        QTest::newRow("F#/Gb page, short")
+            << 1 << true << "DDD" << 512 << QList<int>{1, 20} << QStringList{"F#/Gbm ", "Gbmaj7"};
+        QTest::newRow("up from G#/Ab wraps to A")
+            << 2048 << false << "U" << 1 << QList<int>{0} << QStringList{"A  major"};
+        QTest::newRow("up from A#/Bb to C")
+            << 2 << false << "UU" << 8 << QList<int>{1} << QStringList{"C  minor"};
+        QTest::newRow("twelve steps come back")
+            << 16 << false << "UUUUUUUUUUUU" << 16 << QList<int>{1} << QStringList{"C# minor"};
+        QTest::newRow("a value that is no note bit opens on A")
+            << 3 << false << "" << 1 << QList<int>{0} << QStringList{"A  major"};
+    }
+
+    void pagesThroughTheRoots() {
+        QFETCH(int, root);
+        QFETCH(bool, shortNames);
+        QFETCH(QString, presses);
+        QFETCH(int, expectedRoot);
+        QFETCH(QList<int>, lines);
+        QFETCH(QStringList, texts);
+
+        CChdirDialog dialog(static_cast<melvore::NoteBit>(root), -1, shortNames);
+        showAndActivate(dialog);
+        for (QChar press : presses) {
+            QTest::mouseClick(buttonOf(dialog, press == 'U' ? "&UP" : "&DOWN"), Qt::LeftButton);
+        }
+        QCOMPARE(dialog.root(), expectedRoot);
+        QListWidget* list = listOf(dialog);
+        QCOMPARE(list->count(), 37);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QCOMPARE(list->item(lines[i])->text(), texts[i]);
+        }
+    }
+
+    void shortNamesBoxRelabelsTheSamePage() {
+        CChdirDialog dialog(8, -1, false);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        QCOMPARE(list->item(1)->text(), QString("C  minor"));
+        dialog.findChild<QCheckBox*>()->click();
+        QVERIFY(dialog.shortNames());
+        QCOMPARE(dialog.root(), 8);
+        QCOMPARE(list->count(), 37);
+        QCOMPARE(list->item(1)->text(), QString("Cm "));
+        QCOMPARE(list->item(15)->text(), QString("Cm7-5"));
+    }
+
+    void refillingDropsTheChoiceMadeSinceOpening_data() {
+        QTest::addColumn<int>("openedIndex");
+        QTest::addColumn<int>("expectedAfterRefill");
+        QTest::newRow("opened with line 3") << 3 << 3;
+        QTest::newRow("opened with nothing") << -1 << -1;
+    }
+
+    void refillingDropsTheChoiceMadeSinceOpening() {
+        QFETCH(int, openedIndex);
+        QFETCH(int, expectedAfterRefill);
+        CChdirDialog dialog(8, openedIndex, false);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        QCOMPARE(selectedRow(list), openedIndex);
+
+        list->setCurrentRow(5);
+        QTest::mouseClick(buttonOf(dialog, "&UP"), Qt::LeftButton);
+        QCOMPARE(selectedRow(list), expectedAfterRefill);
+
+        list->setCurrentRow(5);
+        dialog.findChild<QCheckBox*>()->click();
+        QCOMPARE(selectedRow(list), expectedAfterRefill);
+
+        QTest::mouseClick(buttonOf(dialog, "OK"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIndex(), expectedAfterRefill);
+        QCOMPARE(dialog.root(), 16);
+    }
+
+    void ctrlPageKeysPageEvenWhenTheListHasFocus() {
+        CChdirDialog dialog(1, 2, false);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        QTest::keyClick(list, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(dialog.root(), 2048);
+        QCOMPARE(list->item(0)->text(), QString("Ab major"));
+        QCOMPARE(selectedRow(list), 2);
+
+        QTest::keyClick(list, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(dialog.root(), 2);
+        QCOMPARE(list->item(1)->text(), QString("Bb minor"));
+
+        // Without Ctrl the page keys only move in the list.
+        QTest::keyClick(list, Qt::Key_PageDown);
+        QCOMPARE(dialog.root(), 2);
+        QVERIFY(selectedRow(list) > 2);
+    }
+
+    void mnemonicsPage() {
+        CChdirDialog dialog(1, -1, false);
+        showAndActivate(dialog);
+        // A mnemonic presses its button with a short animation, so the page turns a moment later.
+        QTest::keyClick(listOf(dialog), Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(dialog.root(), 2);
+        QTest::keyClick(listOf(dialog), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(dialog.root(), 1);
+    }
+
+    void doubleClickAcceptsThatLine() {
+        CChdirDialog dialog(16, 0, false);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        const QPoint line7 = list->visualItemRect(list->item(7)).center();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line7);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIndex(), 7);
+        QCOMPARE(dialog.root(), 16);
+    }
+
+    void enterAcceptsTheLineReachedWithArrows() {
+        CChdirDialog dialog(1, 2, true);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIndex(), 3);
+        QVERIFY(dialog.shortNames());
+    }
+
+    void okWithoutSelectionGivesNone() {
+        CChdirDialog dialog(1, -1, false);
+        showAndActivate(dialog);
+        QTest::keyClick(listOf(dialog), Qt::Key_Enter);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIndex(), -1);
+    }
+
+    void cancelAfterPagingKeepsTheOpeningValues_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel button") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void cancelAfterPagingKeepsTheOpeningValues() {
+        QFETCH(bool, byEscape);
+        CChdirDialog dialog(8, 4, false);
+        showAndActivate(dialog);
+        QListWidget* list = listOf(dialog);
+        QTest::keyClick(list, Qt::Key_PageUp, Qt::ControlModifier);
+        dialog.findChild<QCheckBox*>()->click();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        if (byEscape) {
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(buttonOf(dialog, "Cancel"), Qt::LeftButton);
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.root(), 8);
+        QCOMPARE(dialog.selectedIndex(), 4);
+        QVERIFY(!dialog.shortNames());
+    }
+};
+
+QTEST_MAIN(ChdirDialogTest)
+#include "chdir_dialog_qtest.moc"
