@@ -1,8 +1,5 @@
 #include "cli/cli.h"
 
-#include <functional>
-#include <map>
-
 #include "cli/commands.h"
 
 namespace melvore::cli {
@@ -21,11 +18,10 @@ constexpr const char* kUsage =
     "  directory [--short] [--json]\n"
     "      lists the 12 x 37 chords of the chord directory\n";
 
-using Command = std::function<void(Arguments&, std::ostream&, std::ostream&)>;
-
 }  // namespace
 
-int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& err,
+           const CommandTable& extraCommands) {
     static const std::map<std::string, Command> commands = {
         {"name", runName}, {"voicings", runVoicings}, {"directory", runDirectory}};
     Arguments arguments(words);
@@ -36,13 +32,18 @@ int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& 
         const std::string& command = arguments.take();
         if (command == "--help" || command == "-h" || command == "help") {
             out << kUsage;
+            for (const auto& [name, extra] : extraCommands) {
+                out << extra.usage;
+            }
             return 0;
         }
-        const auto found = commands.find(command);
-        if (found == commands.end()) {
+        if (const auto found = commands.find(command); found != commands.end()) {
+            found->second(arguments, out, err);
+        } else if (const auto extra = extraCommands.find(command); extra != extraCommands.end()) {
+            extra->second.run(arguments, out, err);
+        } else {
             throw UsageError("unknown command '" + command + "' (try --help)");
         }
-        found->second(arguments, out, err);
         return 0;
     } catch (const UsageError& error) {
         err << "melvore-cli: " << error.what() << '\n';

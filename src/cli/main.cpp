@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/render_command.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
-    return melvore::cli::runCli(words, std::cout, std::cerr);
+    return melvore::cli::runCli(words, std::cout, std::cerr,
+                                {{"render", melvore::cli::renderCommand()}});
 }

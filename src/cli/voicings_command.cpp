@@ -1,10 +1,8 @@
-#include <optional>
-
+#include "cli/chord_request.h"
 #include "cli/commands.h"
 #include "cli/console_ui.h"
 #include "cli/json_writer.h"
 #include "document/mvwin_doc.h"
-#include "music/chord_types.h"
 #include "settings/settings_record.h"
 
 namespace melvore::cli {
@@ -12,48 +10,21 @@ namespace melvore::cli {
 namespace {
 
 struct VoicingsRequest {
-    std::optional<SpelledChord> notes;  // --mask or --notes
-    std::optional<int> root;            // --chord ROOT TYPE
-    int type = 0;
-    Span span = Span::Reduced;
-    Tuning tuning = kStandardTuning;
+    ChordRequest chord;
     bool json = false;
 };
 
 VoicingsRequest parseRequest(Arguments& arguments) {
     VoicingsRequest request;
-    int sources = 0;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
-        if (word == "--mask") {
-            const int mask = parseNumber(arguments.valueOf(word), 0, 4095, "--mask");
-            request.notes = SpelledChord{static_cast<NoteMask>(mask), 0};
-            ++sources;
-        } else if (word == "--notes") {
-            request.notes = parseNotes(arguments.valueOf(word));
-            ++sources;
-        } else if (word == "--chord") {
-            request.root = parseRoot(arguments.valueOf(word));
-            request.type = parseNumber(arguments.valueOf(word), 0, kChordTypeCount - 1,
-                                       "the chord type");
-            ++sources;
-        } else if (word == "--span") {
-            const std::string& span = arguments.valueOf(word);
-            if (span != "reduced" && span != "regular") {
-                throw UsageError("--span must be reduced or regular, not '" + span + "'");
-            }
-            request.span = span == "regular" ? Span::Regular : Span::Reduced;
-        } else if (word == "--tuning") {
-            request.tuning = parseTuning(arguments.valueOf(word));
-        } else if (word == "--json") {
+        if (word == "--json") {
             request.json = true;
-        } else {
+        } else if (!request.chord.takeOption(word, arguments)) {
             throw UsageError("unknown argument '" + word + "' for voicings");
         }
     }
-    if (sources != 1) {
-        throw UsageError("voicings needs exactly one of --mask, --notes and --chord");
-    }
+    request.chord.requireOneChord("voicings");
     return request;
 }
 
@@ -109,17 +80,11 @@ void runVoicings(Arguments& arguments, std::ostream& out, std::ostream& err) {
     const VoicingsRequest request = parseRequest(arguments);
     ConsoleUi ui(err);
     SettingsRecord settings;
-    settings.exp = request.span == Span::Regular ? exp_flags::kRegularSpan : 0;
     CMvwinDoc doc(ui);
     doc.finishStartUp(settings);
-    doc.setTuning(request.tuning);
-    if (request.root) {
-        doc.chooseDirectoryChord(noteBitOf(*request.root), request.type, false);
-    } else {
-        doc.acceptNotes(request.notes->mask, request.notes->flatFlags, 0);
-    }
+    chooseChord(doc, settings, request.chord);
     if (request.json) {
-        writeJson(doc, request.span, out);
+        writeJson(doc, request.chord.span, out);
     } else {
         writeText(doc, out);
     }

@@ -1,0 +1,53 @@
+#include "cli/chord_request.h"
+
+#include "document/mvwin_doc.h"
+#include "music/chord_types.h"
+#include "settings/settings_record.h"
+
+namespace melvore::cli {
+
+bool ChordRequest::takeOption(const std::string& word, Arguments& arguments) {
+    if (word == "--mask") {
+        const int mask = parseNumber(arguments.valueOf(word), 0, 4095, "--mask");
+        notes = SpelledChord{static_cast<NoteMask>(mask), 0};
+        ++chordsGiven;
+    } else if (word == "--notes") {
+        notes = parseNotes(arguments.valueOf(word));
+        ++chordsGiven;
+    } else if (word == "--chord") {
+        root = parseRoot(arguments.valueOf(word));
+        type = parseNumber(arguments.valueOf(word), 0, kChordTypeCount - 1, "the chord type");
+        ++chordsGiven;
+    } else if (word == "--span") {
+        const std::string& value = arguments.valueOf(word);
+        if (value != "reduced" && value != "regular") {
+            throw UsageError("--span must be reduced or regular, not '" + value + "'");
+        }
+        span = value == "regular" ? Span::Regular : Span::Reduced;
+    } else if (word == "--tuning") {
+        tuning = parseTuning(arguments.valueOf(word));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ChordRequest::requireOneChord(const std::string& command) const {
+    if (chordsGiven != 1) {
+        throw UsageError(command + " needs exactly one of --mask, --notes and --chord");
+    }
+}
+
+void chooseChord(CMvwinDoc& doc, SettingsRecord& settings, const ChordRequest& request) {
+    if ((request.span == Span::Regular) != settings.regularSpan()) {
+        settings.toggleSpan();
+    }
+    doc.setTuning(request.tuning);
+    if (request.root) {
+        doc.chooseDirectoryChord(noteBitOf(*request.root), request.type, false);
+    } else {
+        doc.acceptNotes(request.notes->mask, request.notes->flatFlags, 0);
+    }
+}
+
+}  // namespace melvore::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/arguments.h"
+#include "music/voicing_finder.h"
+
+namespace melvore {
+class CMvwinDoc;
+struct SettingsRecord;
+}  // namespace melvore
+
+namespace melvore::cli {
+
+// The chord a command works on, given by one of --mask, --notes and --chord, with the span
+// (--span) and tuning (--tuning) its fingerings are found in.
+struct ChordRequest {
+    std::optional<SpelledChord> notes;  // --mask or --notes
+    std::optional<int> root;            // --chord ROOT TYPE
+    int type = 0;
+    Span span = Span::Reduced;
+    Tuning tuning = kStandardTuning;
+    int chordsGiven = 0;
+
+    // Takes `word` and its values when it is one of the options above; false for any other.
+    bool takeOption(const std::string& word, Arguments& arguments);
+    // A command needs exactly one chord.
+    void requireOneChord(const std::string& command) const;
+};
+
+// Makes the request the document's current chord, in its span and tuning.
+void chooseChord(CMvwinDoc& doc, SettingsRecord& settings, const ChordRequest& request);
+
+}  // namespace melvore::cli

@@ -1,0 +1,230 @@
+#include "cli/render_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "cli/chord_request.h"
+#include "cli/console_ui.h"
+#include "display/faces.h"
+#include "display/page_layout.h"
+#include "display/paint_context.h"
+#include "display/paint_document.h"
+#include "document/mvwin_doc.h"
+#include "settings/settings_record.h"
+
+namespace melvore::cli {
+
+namespace {
+
+constexpr const char* kRenderUsage =
+    "  render (--mask N | --notes \"C E G\" | --chord ROOT TYPE) [--span reduced|regular]\n"
+    "         [--tuning T] [--size 3..6] [--page P] [--fretboard] [--german] [--no-colour]\n"
+    "         -o FILE.png|FILE.svg|FILE.pdf\n"
+    "      draws page P (from 1) of the chord's fingerings, 3 to 6 to a row, or the\n"
+    "      fretboard, as the window shows them at 96 DPI\n";
+
+enum class Format { Png, Svg, Pdf };
+
+struct RenderRequest {
+    ChordRequest chord;
+    int chordsPerRow = 6;
+    std::string page = "1";  // checked once the chord's pages are known
+    bool fretboard = false;
+    bool german = false;
+    bool noColour = false;
+    std::string output;
+    Format format = Format::Png;
+};
+
+Format formatOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    std::string extension = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "png") {
+        return Format::Png;
+    }
+    if (extension == "svg") {
+        return Format::Svg;
+    }
+    if (extension == "pdf") {
+        return Format::Pdf;
+    }
+    throw UsageError("-o needs a file ending in .png, .svg or .pdf, not '" + path + "'");
+}
+
+RenderRequest parseRequest(Arguments& arguments) {
+    RenderRequest request;
+    while (!arguments.done()) {
+        const std::string& word = arguments.take();
+        if (request.chord.takeOption(word, arguments)) {
+            continue;
+        }
+        if (word == "--size") {
+            request.chordsPerRow = parseNumber(arguments.valueOf(word), 3, 6, "--size");
+        } else if (word == "--page") {
+            request.page = arguments.valueOf(word);
+        } else if (word == "--fretboard") {
+            request.fretboard = true;
+        } else if (word == "--german") {
+            request.german = true;
+        } else if (word == "--no-colour") {
+            request.noColour = true;
+        } else if (word == "-o") {
+            request.output = arguments.valueOf(word);
+            request.format = formatOf(request.output);
+        } else {
+            throw UsageError("unknown argument '" + word + "' for render");
+        }
+    }
+    request.chord.requireOneChord("render");
+    if (request.output.empty()) {
+        throw UsageError("render needs an output file: -o FILE.png|FILE.svg|FILE.pdf");
+    }
+    return request;
+}
+
+// Qt's notes about the environment (a missing runtime directory and the like) are no
+// concern of the command, which reports its own errors in one line.
+QtMessageHandler passedOnHandler = nullptr;
+
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        passedOnHandler(type, context, text);
+    }
+}
+
+// Drawing needs a GUI application; without a screen it draws on the offscreen platform.
+std::unique_ptr<QGuiApplication> guiApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    passedOnHandler = qInstallMessageHandler(keepSeriousMessages);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "melvore-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// The whole extent the window would scroll over, in pixels at 96 DPI.
+QSize pictureSize(const CMvwinDoc& doc) {
+    ScreenDpi dpi;
+    dpi.enabled = true;
+    const LSize extent = doc.chordDisplay()
+                             ? chordDisplayExtent(doc.frameUnit(), doc.voicingCount(), dpi)
+                             : fretboardExtent(doc.frameUnit(), dpi);
+    return {MulDiv(extent.cx, 96, 1000), MulDiv(extent.cy, 96, 1000)};
+}
+
+void cannotWrite(const std::string& path) {
+    throw UsageError("cannot write '" + path + "'");
+}
+
+void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context,
+             const std::string& path) {
+    if (!painter.isActive()) {
+        cannotWrite(path);
+    }
+    painter.fillRect(area, Qt::white);
+    paintDocument(painter, context);
+    painter.end();
+}
+
+void render(const RenderRequest& request, const PaintContext& context) {
+    const QSize size = pictureSize(context.doc);
+    const QString path = QString::fromStdString(request.output);
+    switch (request.format) {
+        case Format::Png: {
+            QImage image(size, QImage::Format_RGB32);
+            constexpr int kDotsPerMeterAt96Dpi = 3780;
+            image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+            image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+            QPainter painter(&image);
+            paintOn(painter, image.rect(), context, request.output);
+            if (!image.save(path, "PNG")) {
+                cannotWrite(request.output);
+            }
+            break;
+        }
+        case Format::Svg: {
+            QSvgGenerator generator;
+            generator.setFileName(path);
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(96);
+            generator.setTitle(QString::fromStdString(context.doc.chordName()));
+            QPainter painter(&generator);
+            paintOn(painter, QRectF(QPointF(0, 0), size), context, request.output);
+            break;
+        }
+        case Format::Pdf: {
+            // Drawn as on screen, at a resolution that keeps the lines sharp when zoomed.
+            constexpr int kPdfResolution = 1200;
+            QPdfWriter writer(path);
+            writer.setResolution(kPdfResolution);
+            writer.setPageSize(
+                QPageSize(QSizeF(size.width() / 96.0, size.height() / 96.0), QPageSize::Inch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setTitle(QString::fromStdString(context.doc.chordName()));
+            PaintContext pdfContext = context;
+            pdfContext.devicePixelsPerInch = kPdfResolution;
+            QPainter painter(&writer);
+            paintOn(painter, QRectF(0, 0, writer.width(), writer.height()), pdfContext,
+                    request.output);
+            break;
+        }
+    }
+}
+
+void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
+    const RenderRequest request = parseRequest(arguments);
+    const std::unique_ptr<QGuiApplication> application = guiApplication();
+
+    ConsoleUi ui(err);
+    SettingsRecord settings;
+    settings.setSizeMode(6 - request.chordsPerRow);
+    settings.german = request.german ? 1 : 0;
+    settings.noColour = request.noColour ? 1 : 0;
+    CMvwinDoc doc(ui);
+    doc.finishStartUp(settings);
+    chooseChord(doc, settings, request.chord);
+    if (request.fretboard) {
+        doc.OnFretboard();
+    } else {
+        // A chord without fingerings still has its one, empty page.
+        const int page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");
+        for (int shown = 1; shown < page; ++shown) {
+            doc.OnNextPage();
+        }
+    }
+
+    ScreenDpi dpi;
+    dpi.enabled = true;
+    const PaintContext context{
+        .doc = doc,
+        .settings = settings,
+        .faces = checkFaces(settings, installedFaces()),
+        .dpi = dpi,
+    };
+    render(request, context);
+}
+
+}  // namespace
+
+CliCommand renderCommand() {
+    return {runRender, kRenderUsage};
+}
+
+}  // namespace melvore::cli

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace melvore::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status;
+    std::string output;  // stdout and stderr together
+};
+
+ProgramRun runProgram(const std::string& arguments) {
+    FILE* pipe = popen((std::string(MELVORE_CLI_PATH) + " " + arguments + " 2>&1").c_str(), "r");
+    std::array<char, 4096> buffer{};
+    std::string output;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    return {WEXITSTATUS(pclose(pipe)), output};
+}
+
+std::string contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The width and height in a PNG's header.
+std::pair<int, int> pngSize(const std::string& png) {
+    const auto bigEndian = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = fs::temp_directory_path() /
+                    ("melvore-render-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(directory);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::string out(const std::string& name) const { return (directory / name).string(); }
+
+    fs::path directory;
+};
+
+TEST_F(RenderTest, WritesEachFormat) {
+    struct Case {
+        std::string file;
+        std::string start;
+    };
+    for (const Case& c :
+         {Case{"c.png", "\x89PNG"}, Case{"c.svg", "<?xml"}, Case{"c.pdf", "%PDF"}}) {
+        const ProgramRun run = runProgram("render --chord C 0 -o " + out(c.file));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output, "");
+        const std::string written = contents(directory / c.file);
+        EXPECT_EQ(written.rfind(c.start, 0), 0u) << c.file;
+    }
+    EXPECT_NE(contents(directory / "c.svg").find("<svg"), std::string::npos);
+}
+
+TEST_F(RenderTest, PictureCoversTheScrollArea) {
+    // 11000 x 4800 thousandths of an inch for 12 fingerings at 6 to a row; the fretboard
+    // 225 by 75 units of 40, or of 80 at 3 to a row.
+    ASSERT_EQ(runProgram("render --chord C 0 -o " + out("page.png")).status, 0);
+    EXPECT_EQ(pngSize(contents(directory / "page.png")), std::make_pair(1056, 461));
+    ASSERT_EQ(runProgram("render --mask 0 --fretboard -o " + out("board.png")).status, 0);
+    EXPECT_EQ(pngSize(contents(directory / "board.png")), std::make_pair(864, 288));
+    ASSERT_EQ(runProgram("render --notes 'C E G' --fretboard --size 3 --german --no-colour -o " +
+                         out("big.png"))
+                  .status,
+              0);
+    EXPECT_EQ(pngSize(contents(directory / "big.png")), std::make_pair(1728, 576));
+}
+
+TEST_F(RenderTest, ChoosesThePage) {
+    const std::string ninth = "render --chord C 8 --span regular --size 3 ";  // 91 fingerings
+    EXPECT_EQ(runProgram(ninth + "--page 11 -o " + out("last.png")).status, 0);
+    const ProgramRun beyond = runProgram(ninth + "--page 12 -o " + out("beyond.png"));
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.output, "melvore-cli: --page must be a whole number from 1 to 11, not '12'\n");
+    EXPECT_FALSE(fs::exists(directory / "beyond.png"));
+    // A chord without fingerings still has its empty page.
+    const ProgramRun none = runProgram("render --mask 4095 -o " + out("none.png"));
+    EXPECT_EQ(none.status, 0);
+    EXPECT_TRUE(fs::exists(directory / "none.png"));
+}
+
+TEST_F(RenderTest, RejectsBadArgumentsWithOneLine) {
+    const std::vector<std::string> bad = {
+        "render --chord C 0",
+        "render --chord C 0 -o " + out("c.gif"),
+        "render --chord C 0 -o " + out("no-extension"),
+        "render --chord C 0 -o " + out("missing/dir/c.png"),
+        "render --chord C 0 -o " + out("missing/dir/c.svg"),
+        "render --chord C 0 -o " + out("missing/dir/c.pdf"),
+        "render --chord C 0 --page 0 -o " + out("c.png"),
+        "render --chord C 0 --page 2 -o " + out("c.png"),
+        "render --chord C 0 --size 7 -o " + out("c.png"),
+        "render --chord C 0 --shade -o " + out("c.png"),
+        "render -o " + out("c.png"),
+        "render --mask 1 --chord C 0 -o " + out("c.png"),
+        "render --chord C 0 -o",
+    };
+    for (const std::string& arguments : bad) {
+        const ProgramRun run = runProgram(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_EQ(run.output.rfind("melvore-cli: ", 0), 0u) << run.output;
+    }
+    EXPECT_TRUE(fs::is_empty(directory));
+}
+
+TEST(RenderCommand, IsOfferedByTheProgramOnly) {
+    const ProgramRun help = runProgram("--help");
+    EXPECT_NE(help.output.find("  render (--mask N"), std::string::npos);
+    // In process, as the fuzzer calls it, there is no command that writes files.
+    const std::vector<std::string> words = {"render", "--chord", "C", "0", "-o", "x.png"};
+    std::ostringstream out, err;
+    EXPECT_EQ(runCli(words, out, err), 2);
+    EXPECT_EQ(err.str(), "melvore-cli: unknown command 'render' (try --help)\n");
+}
+
+TEST(RenderCommand, ExtraCommandsRunBesideTheBuiltInOnes) {
+    const CommandTable extra = {{"echo",
+                                 {[&](Arguments& arguments, std::ostream& out, std::ostream&) {
+                                      while (!arguments.done()) {
+                                          out << arguments.take();
+                                      }
+                                  },
+                                  "  echo WORD...\n"}}};
+    std::ostringstream out, err;
+    const std::vector<std::string> words = {"echo", "a", "b"};
+    EXPECT_EQ(runCli(words, out, err, extra), 0);
+    EXPECT_EQ(out.str(), "ab");
+    std::ostringstream help;
+    const std::vector<std::string> helpWords = {"--help"};
+    EXPECT_EQ(runCli(helpWords, help, err, extra), 0);
+    EXPECT_EQ(help.str().substr(help.str().size() - 15), "  echo WORD...\n");
+}
+
+}  // namespace
+}  // namespace melvore::cli
