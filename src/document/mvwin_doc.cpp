@@ -68,6 +68,8 @@ void CMvwinDoc::copySettingsBack() const {
     settings.userDirLocation = copy.userDirLocation;
 }
 
+void CMvwinDoc::deleteContents() { m_history.ClearHistory(); }
+
 // --- The current chord ---------------------------------------------------------------------
 
 std::uint16_t CMvwinDoc::VoicingAt(int row, int column) const {

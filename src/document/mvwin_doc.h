@@ -60,6 +60,8 @@ public:
     // Gives the working copies back to the settings at shut-down.
     void copySettingsBack() const;
     bool mainWindowExists() const { return m_settings != nullptr; }
+    // Renews the document for a new run of commands (Ctrl+N): the history starts empty.
+    void deleteContents();
 
     // --- The current chord ---------------------------------------------------------------
     NoteMask noteMask() const { return m_noteMask; }

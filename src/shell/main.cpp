@@ -1,10 +1,20 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QSettings>
+#include <QTimer>
+
+#include "shell/main_frame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Melvore");
-    window.show();
+    QApplication::setOrganizationName("Daskor");
+    QApplication::setApplicationName("Melvore");
+    QSettings storage;
+    melvore::CMainFrame frame(storage);
+    // For start-up measurements: leave as soon as the window has been painted once.
+    if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {
+        QObject::connect(&frame, &melvore::CMainFrame::startedUp, &app,
+                         [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
+    }
+    frame.show();
     return app.exec();
 }

@@ -1,0 +1,433 @@
+#include "shell/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QWhatsThis>
+#include <set>
+
+#include "dialogs/chdir_dialog.h"
+#include "dialogs/language_dialog.h"
+#include "dialogs/size_dialog.h"
+#include "display/mvwin_view.h"
+#include "platform/qsettings_store.h"
+#include "resources/command_ids.h"
+#include "settings/settings_io.h"
+#include "shell/command_table.h"
+#include "shell/help_window.h"
+#include "shell/main_status_bar.h"
+#include "shell/toolbar_icons.h"
+
+namespace melvore {
+
+namespace {
+
+constexpr const char* kAppTitle = "Melvore";
+constexpr const char* kDonationPage = "https://daskor.com/Melvore/donate.html";
+constexpr const char* kVisitDonationPage =
+    "Your browser could not be opened. To donate, please visit\n"
+    "https://daskor.com/Melvore/donate.html";
+
+// Commands that the window runs itself; all others stay disabled until they exist.
+const std::set<int> kImplemented = {
+    cmd::kExit,         cmd::kChordDirectory, cmd::kViewToolbar, cmd::kViewStatusBar,
+    cmd::kChordDisplay, cmd::kFretboard,      cmd::kScratchPad,  cmd::kClear,
+    cmd::kClearAll,     cmd::kBack,           cmd::kForward,     cmd::kStartHistory,
+    cmd::kEndHistory,   cmd::kFirstPage,      cmd::kPreviousPage, cmd::kNextPage,
+    cmd::kLastPage,     cmd::kSize,           cmd::kLanguage,    cmd::kReducedSpan,
+    cmd::kDonate,       cmd::kContextHelp,    cmd::kNew,         cmd::kHelpFinder,
+    cmd::kHelp,
+};
+
+const std::set<int> kCheckable = {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kChordDisplay,
+                                  cmd::kFretboard,   cmd::kScratchPad,    cmd::kReducedSpan};
+
+// Toolbar geometry by the screen's horizontal resolution.
+struct ToolbarGeometry {
+    QSize button;
+    QSize image;
+    int comboWidth;
+    int comboFontPixels;
+};
+
+ToolbarGeometry toolbarGeometry(double dpiX) {
+    if (dpiX < 133) {
+        return {{23, 21}, {16, 15}, 40, 12};
+    }
+    if (dpiX <= 176) {
+        return {{29, 27}, {22, 21}, 48, 13};
+    }
+    return {{35, 32}, {28, 26}, 56, 14};
+}
+
+QMessageBox::Icon messageBoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QSettings& storage)
+    : m_storage(storage), m_store(std::make_unique<QSettingsStore>(storage)), m_doc(*this) {
+    loadSettings();
+    m_view = new CMvwinView(m_doc, m_settings, this);
+    m_view->setFirstPaintHandler([this] { finishStartUp(); });
+    setCentralWidget(m_view);
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
+    createActions();
+    createMenus();
+    createToolBar();
+    setWindowTitle(kAppTitle);
+    resize(1024, 768);
+    if (const auto placement = LoadWindowPlacement(*m_store)) {
+        restoreGeometry(QByteArray(reinterpret_cast<const char*>(placement->data()),
+                                   static_cast<qsizetype>(placement->size())));
+    }
+    qApp->installEventFilter(this);
+    updateCommandStates();
+}
+
+CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+
+void CMainFrame::loadSettings() { LoadSettings(*m_store, m_settings, currentLoadContext()); }
+
+void CMainFrame::finishStartUp() {
+    m_doc.finishStartUp(m_settings);
+    m_doc.RebuildCaption();
+    emit startedUp();
+}
+
+// --- Commands ------------------------------------------------------------------------------
+
+void CMainFrame::createActions() {
+    for (const Menu& menu : mainMenu()) {
+        for (const MenuItem& item : menu.items) {
+            QString text = QString::fromUtf8(item.text);
+            auto* action = new QAction(text.section('\t', 0, 0), this);
+            m_actions[item.command] = action;
+        }
+    }
+    for (int command : {cmd::kReducedSpan, cmd::kContextHelp, cmd::kNew, cmd::kSave,
+                        cmd::kPaste, cmd::kCut, cmd::kUndo, cmd::kHelp, cmd::kNextPane,
+                        cmd::kPreviousPane}) {
+        m_actions[command] = new QAction(this);
+    }
+    for (const Accelerator& accelerator : accelerators()) {
+        QAction* action = m_actions.at(accelerator.command);
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.append(QKeySequence(QString::fromLatin1(accelerator.keys)));
+        action->setShortcuts(keys);
+        addAction(action);  // shortcuts work without a menu
+    }
+    for (auto& [command, action] : m_actions) {
+        const CommandPrompt prompt = commandPrompt(command);
+        action->setStatusTip(QString::fromUtf8(prompt.prompt));
+        action->setWhatsThis(QString::fromUtf8(prompt.prompt));
+        if (*prompt.toolTip != '\0') {
+            action->setToolTip(QString::fromUtf8(prompt.toolTip));
+        }
+        if (action->text().isEmpty()) {
+            action->setText(*prompt.toolTip != '\0' ? prompt.toolTip : prompt.prompt);
+        }
+        action->setCheckable(kCheckable.count(command) != 0);
+        connect(action, &QAction::triggered, this, [this, command = command] {
+            runCommand(command);
+        });
+    }
+}
+
+void CMainFrame::createMenus() {
+    for (const Menu& menu : mainMenu()) {
+        QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+        for (const MenuItem& item : menu.items) {
+            qmenu->addAction(m_actions.at(item.command));
+            if (item.separatorAfter) {
+                qmenu->addSeparator();
+            }
+        }
+    }
+}
+
+void CMainFrame::createToolBar() {
+    const ToolbarGeometry geometry = toolbarGeometry(screen()->logicalDotsPerInchX());
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName("MainToolBar");
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(geometry.image);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    for (int slot : toolbarSlots()) {
+        if (slot == kSeparatorSlot) {
+            m_toolBar->addSeparator();
+        } else if (slot == kChordSizeSlot) {
+            auto* gap = new QWidget(m_toolBar);
+            gap->setFixedWidth(16);
+            m_toolBar->addWidget(gap);
+            m_chordSizeBox = new QComboBox(m_toolBar);
+            m_chordSizeBox->addItems({"3", "4", "5", "6"});
+            m_chordSizeBox->setFixedWidth(geometry.comboWidth);
+            QFont font("MS Sans Serif");
+            font.setBold(true);
+            font.setPixelSize(geometry.comboFontPixels);
+            m_chordSizeBox->setFont(font);
+            m_chordSizeBox->setToolTip("Size");
+            m_chordSizeBox->setStatusTip(commandPrompt(cmd::kSize).prompt);
+            m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
+            connect(m_chordSizeBox, &QComboBox::activated, this, [this](int item) {
+                m_doc.SetChordSize(item + 3, false);
+                updateCommandStates();
+            });
+            m_toolBar->addWidget(m_chordSizeBox);
+        } else {
+            QAction* action = m_actions.at(slot);
+            action->setIcon(toolbarIcon(slot, geometry.image));
+            m_toolBar->addAction(action);
+            if (QWidget* button = m_toolBar->widgetForAction(action)) {
+                button->setFixedSize(geometry.button);
+            }
+        }
+    }
+}
+
+QAction* CMainFrame::action(int command) const {
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+CommandState CMainFrame::stateOf(int command) const {
+    if (kImplemented.count(command) == 0) {
+        return {false, false};
+    }
+    switch (command) {
+        case cmd::kViewToolbar:
+            return {true, m_toolBar != nullptr && m_toolBar->isVisible()};
+        case cmd::kViewStatusBar:
+            return {true, m_statusBar != nullptr && m_statusBar->isVisible()};
+        default:
+            return m_doc.StateOf(command);
+    }
+}
+
+void CMainFrame::updateCommandStates() {
+    for (auto& [command, action] : m_actions) {
+        const CommandState state = stateOf(command);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) {
+            action->setChecked(state.checked);
+        }
+        if (const char* tip = toggleToolTip(command, state.checked)) {
+            action->setToolTip(tip);
+        }
+    }
+}
+
+void CMainFrame::runCommand(int command) {
+    if (!stateOf(command).enabled) {
+        updateCommandStates();
+        return;
+    }
+    switch (command) {
+        case cmd::kExit:
+            close();
+            break;
+        case cmd::kChordDirectory:
+            chooseDirectoryChord();
+            break;
+        case cmd::kViewToolbar:
+            m_toolBar->setVisible(!m_toolBar->isVisible());
+            break;
+        case cmd::kViewStatusBar:
+            m_statusBar->setVisible(!m_statusBar->isVisible());
+            break;
+        case cmd::kChordDisplay:
+            m_doc.OnChordDisplay();
+            break;
+        case cmd::kFretboard:
+            m_doc.OnFretboard();
+            break;
+        case cmd::kScratchPad:
+            m_doc.OnScratchPad();
+            break;
+        case cmd::kClear:
+            m_doc.OnClear();
+            break;
+        case cmd::kClearAll:
+            m_doc.OnClearAll();
+            break;
+        case cmd::kBack:
+            m_doc.OnBack();
+            break;
+        case cmd::kForward:
+            m_doc.OnForward();
+            break;
+        case cmd::kStartHistory:
+            m_doc.OnStartHistory();
+            break;
+        case cmd::kEndHistory:
+            m_doc.OnEndHistory();
+            break;
+        case cmd::kFirstPage:
+            m_doc.OnFirstPage();
+            break;
+        case cmd::kPreviousPage:
+            m_doc.OnPreviousPage();
+            break;
+        case cmd::kNextPage:
+            m_doc.OnNextPage();
+            break;
+        case cmd::kLastPage:
+            m_doc.OnLastPage();
+            break;
+        case cmd::kSize:
+            chooseChordSize();
+            break;
+        case cmd::kLanguage:
+            chooseLanguage();
+            break;
+        case cmd::kReducedSpan:
+            m_doc.OnReducedSpan();
+            break;
+        case cmd::kDonate:
+            openDonationPage();
+            break;
+        case cmd::kHelpFinder:
+        case cmd::kHelp:
+            showHelp();
+            break;
+        case cmd::kContextHelp:
+            QWhatsThis::enterWhatsThisMode();
+            break;
+        case cmd::kNew:
+            startNewDocument();
+            break;
+        default:
+            break;
+    }
+    updateCommandStates();
+}
+
+void CMainFrame::chooseDirectoryChord() {
+    CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(),
+                        m_doc.settings().shortNames != 0, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_doc.chooseDirectoryChord(dialog.root(), dialog.selectedIndex(), dialog.shortNames());
+    }
+}
+
+void CMainFrame::chooseChordSize() {
+    CSizeDialog dialog(m_doc.chordSize().chordsPerRow, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_doc.SetChordSize(dialog.chordsPerRow(), true);
+    }
+}
+
+void CMainFrame::chooseLanguage() {
+    CLanguageDialog dialog(m_doc.settings().german != 0, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_doc.setGermanNames(dialog.german());
+    }
+}
+
+void CMainFrame::startNewDocument() {
+    m_doc.deleteContents();
+    loadSettings();
+    m_doc.RebuildCaption();
+    redrawAllViews();
+}
+
+void CMainFrame::showHelp() {
+    if (m_helpWindow == nullptr) {
+        m_helpWindow = new HelpWindow(this);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+void CMainFrame::openDonationPage() {
+    if (!QDesktopServices::openUrl(QUrl(kDonationPage))) {
+        showMessage(kVisitDonationPage, MessageIcon::Information);
+    }
+}
+
+// --- Shut-down -----------------------------------------------------------------------------
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_doc.copySettingsBack();
+    const QByteArray geometry = saveGeometry();
+    m_settings.windowPlacement.assign(geometry.begin(), geometry.end());
+    SaveSettings(*m_store, m_settings);
+    m_storage.sync();
+    event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::WindowActivate) {
+        m_statusBar->refreshLockKeys();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- What the document shows ---------------------------------------------------------------
+
+void CMainFrame::showMessage(const std::string& text, MessageIcon icon) {
+    QMessageBox box(messageBoxIcon(icon), kAppTitle, QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void CMainFrame::redrawAllViews() {
+    if (m_view != nullptr) {
+        m_view->updateView();
+    }
+}
+
+std::optional<ScreenMetrics> CMainFrame::viewScreen() const {
+    if (m_view == nullptr) {
+        return std::nullopt;
+    }
+    const QSize desktop = screen()->size();
+    return ScreenMetrics{desktop.width(), desktop.height(), m_view->dpiX(), m_view->dpiY()};
+}
+
+bool CMainFrame::showCaption(const std::string& title, const std::string& chordPane,
+                             const std::string& statusPane) {
+    const QString name = QString::fromStdString(title);
+    setWindowTitle(name.isEmpty() ? QString(kAppTitle) : name + " - " + kAppTitle);
+    if (m_statusBar == nullptr) {
+        return false;
+    }
+    m_statusBar->setPanes(QString::fromStdString(chordPane), QString::fromStdString(statusPane));
+    m_captionLog.record(windowTitle(), m_statusBar->chordPane(), m_statusBar->statusPane());
+    updateCommandStates();
+    return true;
+}
+
+void CMainFrame::clearMark() {}
+
+void CMainFrame::selectChordSizeItem(int item) {
+    if (m_chordSizeBox != nullptr) {
+        m_chordSizeBox->setCurrentIndex(item);
+    }
+}
+
+}  // namespace melvore

@@ -1,0 +1,52 @@
+#include "shell/main_status_bar.h"
+
+#include <QLabel>
+
+#include "shell/lock_keys.h"
+
+namespace melvore {
+
+namespace {
+
+constexpr const char* kIdlePrompt = "For Help, press F1";
+
+QLabel* addPane(QStatusBar* bar, const QString& widest) {
+    auto* pane = new QLabel(bar);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(widest) + 8);
+    bar->addPermanentWidget(pane);
+    return pane;
+}
+
+}  // namespace
+
+MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
+    auto* prompt = new QLabel(kIdlePrompt, this);
+    addWidget(prompt, 1);
+    m_chordPane = addPane(this, QString());
+    m_statusPane = addPane(this, QString());
+    m_statusPane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_caps = addPane(this, "CAP");
+    m_num = addPane(this, "NUM");
+    m_scroll = addPane(this, "SCRL");
+    refreshLockKeys();
+}
+
+void MainStatusBar::setPanes(const QString& chordPane, const QString& statusPane) {
+    m_chordPane->setText(chordPane);
+    m_statusPane->setText(statusPane);
+}
+
+QString MainStatusBar::chordPane() const { return m_chordPane->text(); }
+
+QString MainStatusBar::statusPane() const { return m_statusPane->text(); }
+
+void MainStatusBar::refreshLockKeys() {
+    const LockKeys keys = lockKeyState();
+    m_caps->setText(keys.caps ? "CAP" : "");
+    m_num->setText(keys.num ? "NUM" : "");
+    m_scroll->setText(keys.scroll ? "SCRL" : "");
+}
+
+}  // namespace melvore
