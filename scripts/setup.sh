@@ -41,9 +41,7 @@ case "${1:-}" in
   run)
     install_packages
     build release
-    echo
-    echo "Fingerings of C major (melvore-cli voicings --chord C 0):"
-    ./build/release/src/melvore-cli voicings --chord C 0
+    exec ./build/release/src/melvore
     ;;
   test)
     install_packages

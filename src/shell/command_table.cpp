@@ -90,13 +90,12 @@ constexpr std::array<Accelerator, 17> kAccelerators = {{
 }};
 
 constexpr int S = kSeparatorSlot;
-// 28 slots; slot 15, the separator before the size box, is 16 pixels wide.
 constexpr std::array<int, 28> kToolbarSlots = {
     cmd::kBack,       cmd::kForward,     S,
     cmd::kMelvore,    cmd::kChordDirectory, S,
     cmd::kFretboard,  cmd::kScratchPad,  cmd::kReducedSpan, S,
     cmd::kCutFromScratchPad, cmd::kCopyToScratchPad, cmd::kCopy, S,
-    cmd::kClear,      S,                 kChordSizeSlot, S,
+    cmd::kClear,      kChordSizeGapSlot, kChordSizeSlot, S,
     cmd::kPrint,      cmd::kPrintPreview, S,
     cmd::kFirstPage,  cmd::kPreviousPage, cmd::kNextPage, cmd::kLastPage, S,
     cmd::kAbout,      cmd::kContextHelp,

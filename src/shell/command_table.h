@@ -26,10 +26,11 @@ struct Accelerator {
 
 std::span<const Accelerator> accelerators();
 
-// The toolbar from left to right; 0 stands for a separator, kChordSizeSlot for the combo box
-// that chooses the chord size.
+// The toolbar from left to right; 0 stands for a separator, kChordSizeGapSlot for the
+// 16-pixel gap before the combo box that chooses the chord size, kChordSizeSlot for the box.
 inline constexpr int kSeparatorSlot = 0;
 inline constexpr int kChordSizeSlot = -1;
+inline constexpr int kChordSizeGapSlot = -2;
 std::span<const int> toolbarSlots();
 
 // The status bar prompt of a command, and its tool tip when it has one ("" if not).

@@ -178,10 +178,11 @@ void CMainFrame::createToolBar() {
     for (int slot : toolbarSlots()) {
         if (slot == kSeparatorSlot) {
             m_toolBar->addSeparator();
-        } else if (slot == kChordSizeSlot) {
+        } else if (slot == kChordSizeGapSlot) {
             auto* gap = new QWidget(m_toolBar);
             gap->setFixedWidth(16);
             m_toolBar->addWidget(gap);
+        } else if (slot == kChordSizeSlot) {
             m_chordSizeBox = new QComboBox(m_toolBar);
             m_chordSizeBox->addItems({"3", "4", "5", "6"});
             m_chordSizeBox->setFixedWidth(geometry.comboWidth);
