@@ -36,10 +36,10 @@ void BM_FindVoicingsAllChords(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chords.size()));
-    state.counters["time_per_chord"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * chords.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+    state.counters["time_per_chord"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * chords.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_FindVoicingsAllChords)->Arg(0)->Arg(1)->ArgName("regular");
 

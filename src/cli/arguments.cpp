@@ -31,8 +31,8 @@ int parseNumber(const std::string& text, int lowest, int highest, const std::str
         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
     const long value = digitsOnly ? std::stol(text) : -1;
     if (!digitsOnly || value < lowest || value > highest) {
-        throw UsageError(what + " must be a whole number from " + std::to_string(lowest) +
-                         " to " + std::to_string(highest) + ", not '" + text + "'");
+        throw UsageError(what + " must be a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest) + ", not '" + text + "'");
     }
     return static_cast<int>(value);
 }
@@ -66,7 +66,9 @@ SpelledChord parseNotes(const std::string& text) {
     return *chord;
 }
 
-int parseRoot(const std::string& text) { return noteIndexOf(noteBitNamed(text)); }
+int parseRoot(const std::string& text) {
+    return noteIndexOf(noteBitNamed(text));
+}
 
 Tuning parseTuning(const std::string& text) {
     std::string lower = text;

@@ -37,12 +37,18 @@ void runDirectory(Arguments& arguments, std::ostream& out, std::ostream&) {
             const FlatFlags flatFlags = SpellingOf(mask);
             if (json) {
                 writer.beginObject()
-                    .key("root").value(kRootLabels[root])
-                    .key("rootBit").value(noteBitOf(root))
-                    .key("type").value(type)
-                    .key("name").value(name)
-                    .key("mask").value(mask)
-                    .key("flatFlags").value(flatFlags)
+                    .key("root")
+                    .value(kRootLabels[root])
+                    .key("rootBit")
+                    .value(noteBitOf(root))
+                    .key("type")
+                    .value(type)
+                    .key("name")
+                    .value(name)
+                    .key("mask")
+                    .value(mask)
+                    .key("flatFlags")
+                    .value(flatFlags)
                     .endObject();
             } else {
                 out << kRootLabels[root] << '\t' << type << '\t' << name << '\t' << mask << '\t'

@@ -26,10 +26,14 @@ void runName(Arguments& arguments, std::ostream& out, std::ostream&) {
     }
     JsonWriter writer;
     writer.beginObject()
-        .key("mask").value(chord.mask)
-        .key("flatFlags").value(chord.flatFlags)
-        .key("named").value(named)
-        .key("name").value(name)
+        .key("mask")
+        .value(chord.mask)
+        .key("flatFlags")
+        .value(chord.flatFlags)
+        .key("named")
+        .value(named)
+        .key("name")
+        .value(name)
         .endObject();
     out << writer.text() << '\n';
 }

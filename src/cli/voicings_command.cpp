@@ -49,11 +49,16 @@ void writeText(const CMvwinDoc& doc, std::ostream& out) {
 void writeJson(const CMvwinDoc& doc, Span span, std::ostream& out) {
     JsonWriter writer;
     writer.beginObject()
-        .key("mask").value(doc.noteMask())
-        .key("flatFlags").value(doc.flatFlags())
-        .key("name").value(doc.chordName())
-        .key("span").value(span == Span::Regular ? "regular" : "reduced")
-        .key("tuning").beginArray();
+        .key("mask")
+        .value(doc.noteMask())
+        .key("flatFlags")
+        .value(doc.flatFlags())
+        .key("name")
+        .value(doc.chordName())
+        .key("span")
+        .value(span == Span::Regular ? "regular" : "reduced")
+        .key("tuning")
+        .beginArray();
     for (int string = kStringCount - 1; string >= 0; --string) {
         writer.value(doc.NoteName(doc.tuning().notes[string], 0, false).name);
     }

@@ -13,7 +13,7 @@ namespace melvore {
 class CChdirDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // root: a note bit (1 = A ... 2048 = G#/Ab); anything else opens on A.
     // selectedIndex: the chord type to select, 0..36, or -1 for none.
     CChdirDialog(NoteBit root, int selectedIndex, bool shortNames, QWidget* parent = nullptr);
@@ -27,10 +27,10 @@ class CChdirDialog : public QDialog {
     void accept() override;
     void reject() override;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void pageUp();
     void pageDown();
     void setShortNames(bool shortNames);

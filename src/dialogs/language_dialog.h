@@ -10,7 +10,7 @@ namespace melvore {
 class CLanguageDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit CLanguageDialog(bool german, QWidget* parent = nullptr);
 
     // The tick when OK was pressed; until then the opening value.
@@ -18,7 +18,7 @@ class CLanguageDialog : public QDialog {
 
     void accept() override;
 
-  private:
+private:
     bool m_german;
     QCheckBox* m_select;
 };

@@ -10,7 +10,7 @@ namespace melvore {
 class CSizeDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // A number outside 3..6 opens with 6 chosen, the size the document falls back to.
     explicit CSizeDialog(int chordsPerRow, QWidget* parent = nullptr);
 
@@ -19,10 +19,10 @@ class CSizeDialog : public QDialog {
 
     void accept() override;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     int m_chordsPerRow;
     QButtonGroup* m_choices;
 };

@@ -68,7 +68,9 @@ void CMvwinDoc::copySettingsBack() const {
     settings.userDirLocation = copy.userDirLocation;
 }
 
-void CMvwinDoc::deleteContents() { m_history.ClearHistory(); }
+void CMvwinDoc::deleteContents() {
+    m_history.ClearHistory();
+}
 
 // --- The current chord ---------------------------------------------------------------------
 
@@ -337,10 +339,18 @@ void CMvwinDoc::showChordFromHistory(std::optional<NoteMask> mask) {
     refreshViews();
 }
 
-void CMvwinDoc::OnBack() { showChordFromHistory(m_history.back()); }
-void CMvwinDoc::OnForward() { showChordFromHistory(m_history.forward()); }
-void CMvwinDoc::OnStartHistory() { showChordFromHistory(m_history.toStart()); }
-void CMvwinDoc::OnEndHistory() { showChordFromHistory(m_history.toEnd()); }
+void CMvwinDoc::OnBack() {
+    showChordFromHistory(m_history.back());
+}
+void CMvwinDoc::OnForward() {
+    showChordFromHistory(m_history.forward());
+}
+void CMvwinDoc::OnStartHistory() {
+    showChordFromHistory(m_history.toStart());
+}
+void CMvwinDoc::OnEndHistory() {
+    showChordFromHistory(m_history.toEnd());
+}
 
 void CMvwinDoc::OnReducedSpan() {
     if (m_settings != nullptr) {

@@ -58,17 +58,33 @@ struct RootNames {
 
 // Two-character root names; a natural carries a trailing space.
 constexpr std::array<RootNames, kNoteCount> kRootNames = {{
-    {"A ", "A "}, {"Bb", "Bb"}, {"B ", "B "}, {"C ", "C "}, {"C#", "Db"}, {"D ", "D "},
-    {"Eb", "Eb"}, {"E ", "E "}, {"F ", "F "}, {"F#", "Gb"}, {"G ", "G "}, {"G#", "Ab"},
+    {"A ", "A "},
+    {"Bb", "Bb"},
+    {"B ", "B "},
+    {"C ", "C "},
+    {"C#", "Db"},
+    {"D ", "D "},
+    {"Eb", "Eb"},
+    {"E ", "E "},
+    {"F ", "F "},
+    {"F#", "Gb"},
+    {"G ", "G "},
+    {"G#", "Ab"},
 }};
 
 }  // namespace
 
-const ChordType& chordTypeAt(int type) { return kChordTypes[type]; }
+const ChordType& chordTypeAt(int type) {
+    return kChordTypes[type];
+}
 
-NoteMask ChordTypeMask(int type) { return kChordTypes[type].intervalMask; }
+NoteMask ChordTypeMask(int type) {
+    return kChordTypes[type].intervalMask;
+}
 
-NoteMask ChordMask(int rootIndex, int type) { return transpose(ChordTypeMask(type), rootIndex); }
+NoteMask ChordMask(int rootIndex, int type) {
+    return transpose(ChordTypeMask(type), rootIndex);
+}
 
 RootSpelling RootSpellingPreference(int type, int rootIndex) {
     const auto& preferences = kChordTypes[type].rootSpelling;

@@ -6,8 +6,8 @@ namespace melvore {
 
 namespace {
 
-constexpr std::array<const char*, kNoteCount> kEnglishNames = {
-    "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"};
+constexpr std::array<const char*, kNoteCount> kEnglishNames = {"A",  "A#", "B", "C",  "C#", "D",
+                                                               "D#", "E",  "F", "F#", "G",  "G#"};
 constexpr std::array<const char*, kNoteCount> kGermanNames = {
     "A", "Ais", "H", "C", "Cis", "D", "Dis", "E", "F", "Fis", "G", "Gis"};
 
@@ -16,9 +16,9 @@ constexpr Colour rgb(unsigned red, unsigned green, unsigned blue) {
 }
 
 constexpr std::array<Colour, kNoteCount> kNoteColours = {
-    rgb(0, 0, 128),     rgb(0, 0, 255),   rgb(0, 255, 255), rgb(128, 0, 128),
-    rgb(255, 0, 255),   rgb(0, 128, 0),   rgb(0, 255, 0),   rgb(128, 128, 0),
-    rgb(128, 0, 0),     rgb(255, 0, 0),   rgb(128, 128, 128), rgb(192, 192, 192)};
+    rgb(0, 0, 128),   rgb(0, 0, 255), rgb(0, 255, 255),   rgb(128, 0, 128),
+    rgb(255, 0, 255), rgb(0, 128, 0), rgb(0, 255, 0),     rgb(128, 128, 0),
+    rgb(128, 0, 0),   rgb(255, 0, 0), rgb(128, 128, 128), rgb(192, 192, 192)};
 
 // How each black key is spelled as a flat: note index, FlatFlags bit, English, German.
 struct FlatSpelling {

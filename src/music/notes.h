@@ -33,7 +33,9 @@ inline constexpr FlatFlags kFlatDb = 8;
 inline constexpr FlatFlags kFlatEb = 16;
 inline constexpr FlatFlags kFlatGb = 64;
 
-constexpr NoteBit noteBitOf(int noteIndex) { return static_cast<NoteBit>(1u << noteIndex); }
+constexpr NoteBit noteBitOf(int noteIndex) {
+    return static_cast<NoteBit>(1u << noteIndex);
+}
 
 // The index of the single set bit 0..11, or -1 when the value is not a note bit.
 int noteIndexOf(std::uint16_t noteBit);

@@ -14,8 +14,8 @@ inline constexpr int kStringCount = 6;
 inline constexpr int kGridFrets = 17;  // frets 0..16
 
 struct Tuning {
-    std::array<NoteBit, kStringCount> notes;           // open-string notes
-    std::array<std::uint8_t, kStringCount> pitches;    // open-string MIDI note numbers
+    std::array<NoteBit, kStringCount> notes;         // open-string notes
+    std::array<std::uint8_t, kStringCount> pitches;  // open-string MIDI note numbers
 
     bool operator==(const Tuning&) const = default;
 };

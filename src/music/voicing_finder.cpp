@@ -19,7 +19,7 @@ struct WindowSearch {
     std::uint8_t start;
     std::array<std::array<Choice, kMaxWindowFrets>, kStringCount> choices;
     std::array<int, kStringCount> choiceCount;
-    std::array<NoteMask, kStringCount + 1> notesFrom;     // OR of all choices of strings s..5
+    std::array<NoteMask, kStringCount + 1> notesFrom;       // OR of all choices of strings s..5
     std::array<bool, kStringCount + 1> startReachableFrom;  // some string s..5 can be at start
     std::array<std::uint8_t, kStringCount> frets;
     VoicingList* out;
@@ -86,4 +86,3 @@ void FindVoicings(NoteMask mask, const FretNoteGrid& grid, Span span, VoicingLis
 }
 
 }  // namespace melvore
-

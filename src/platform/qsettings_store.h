@@ -10,7 +10,7 @@ namespace melvore {
 // group separator, so "Midi\\Output" is the group "Midi/Output". Numbers are written as
 // integers, strings as UTF-8 text and binary values as byte arrays.
 class QSettingsStore : public SettingsStore {
-  public:
+public:
     explicit QSettingsStore(QSettings& settings) : m_settings(settings) {}
 
     std::optional<std::int32_t> readInt(std::string_view section,
@@ -26,7 +26,7 @@ class QSettingsStore : public SettingsStore {
     void writeBinary(std::string_view section, std::string_view name,
                      const SettingsBytes& value) override;
 
-  private:
+private:
     QSettings& m_settings;
 };
 

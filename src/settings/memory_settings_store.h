@@ -13,7 +13,7 @@ namespace melvore {
 // Settings kept in memory, for the command-line tool and the tests. Any value can be put in,
 // numbers wider than 32 bits included, to see how the readers cope with it.
 class MemorySettingsStore : public SettingsStore {
-  public:
+public:
     using Value = std::variant<std::int64_t, std::string, SettingsBytes>;
     using Key = std::pair<std::string, std::string>;  // section, value name
 
@@ -33,7 +33,7 @@ class MemorySettingsStore : public SettingsStore {
     void writeBinary(std::string_view section, std::string_view name,
                      const SettingsBytes& value) override;
 
-  private:
+private:
     const Value* find(std::string_view section, std::string_view name) const;
 
     std::map<Key, Value> m_values;

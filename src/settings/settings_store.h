@@ -18,7 +18,7 @@ using SettingsBytes = std::vector<std::uint8_t>;
 // keeps numbers as text, so an integer read accepts a text that is a whole number within 32 bits
 // and a string read gives an integer as its decimal text; binary values are read only as binary.
 class SettingsStore {
-  public:
+public:
     virtual ~SettingsStore() = default;
 
     virtual std::optional<std::int32_t> readInt(std::string_view section,

@@ -10,8 +10,7 @@ CaptionLog::CaptionLog() {
     }
 }
 
-void CaptionLog::record(const QString& title, const QString& chordPane,
-                        const QString& statusPane) {
+void CaptionLog::record(const QString& title, const QString& chordPane, const QString& statusPane) {
     if (m_file.isOpen()) {
         m_file.write((title + '\t' + chordPane + '\t' + statusPane + '\n').toUtf8());
         m_file.flush();

@@ -91,14 +91,34 @@ constexpr std::array<Accelerator, 17> kAccelerators = {{
 
 constexpr int S = kSeparatorSlot;
 constexpr std::array<int, 28> kToolbarSlots = {
-    cmd::kBack,       cmd::kForward,     S,
-    cmd::kMelvore,    cmd::kChordDirectory, S,
-    cmd::kFretboard,  cmd::kScratchPad,  cmd::kReducedSpan, S,
-    cmd::kCutFromScratchPad, cmd::kCopyToScratchPad, cmd::kCopy, S,
-    cmd::kClear,      kChordSizeGapSlot, kChordSizeSlot, S,
-    cmd::kPrint,      cmd::kPrintPreview, S,
-    cmd::kFirstPage,  cmd::kPreviousPage, cmd::kNextPage, cmd::kLastPage, S,
-    cmd::kAbout,      cmd::kContextHelp,
+    cmd::kBack,
+    cmd::kForward,
+    S,
+    cmd::kMelvore,
+    cmd::kChordDirectory,
+    S,
+    cmd::kFretboard,
+    cmd::kScratchPad,
+    cmd::kReducedSpan,
+    S,
+    cmd::kCutFromScratchPad,
+    cmd::kCopyToScratchPad,
+    cmd::kCopy,
+    S,
+    cmd::kClear,
+    kChordSizeGapSlot,
+    kChordSizeSlot,
+    S,
+    cmd::kPrint,
+    cmd::kPrintPreview,
+    S,
+    cmd::kFirstPage,
+    cmd::kPreviousPage,
+    cmd::kNextPage,
+    cmd::kLastPage,
+    S,
+    cmd::kAbout,
+    cmd::kContextHelp,
 };
 
 struct PromptEntry {
@@ -120,8 +140,8 @@ constexpr std::array<PromptEntry, 17> kPrompts = {{
     {cmd::kNextPage, {"Next Page", "Next Page"}},
     {cmd::kLastPage, {"Go to Last Page", "Last Page"}},
     {cmd::kScratchPad, {"Set to display Scratch Pad", ""}},
-    {cmd::kCopyToScratchPad, {"Copy the selection and put it in the Scratchpad",
-                              "Copy to scratchpad"}},
+    {cmd::kCopyToScratchPad,
+     {"Copy the selection and put it in the Scratchpad", "Copy to scratchpad"}},
     {cmd::kCutFromScratchPad, {"Cut the selection from the Scratchpad", "Cut from scratchpad"}},
     {cmd::kBack, {"Back to Previous chord in history list", "Back"}},
     {cmd::kForward, {"Forward to next chord in history list", "Forward"}},
@@ -146,15 +166,21 @@ constexpr std::array<PromptEntry, 13> kStandardPrompts = {{
 
 }  // namespace
 
-std::span<const Menu> mainMenu() { return kMainMenu; }
+std::span<const Menu> mainMenu() {
+    return kMainMenu;
+}
 
-std::span<const Accelerator> accelerators() { return kAccelerators; }
+std::span<const Accelerator> accelerators() {
+    return kAccelerators;
+}
 
-std::span<const int> toolbarSlots() { return kToolbarSlots; }
+std::span<const int> toolbarSlots() {
+    return kToolbarSlots;
+}
 
 CommandPrompt commandPrompt(int command) {
-    for (const auto& table : {std::span<const PromptEntry>(kPrompts),
-                              std::span<const PromptEntry>(kStandardPrompts)}) {
+    for (const auto& table :
+         {std::span<const PromptEntry>(kPrompts), std::span<const PromptEntry>(kStandardPrompts)}) {
         for (const PromptEntry& entry : table) {
             if (entry.command == command) {
                 return entry.prompt;

@@ -1,6 +1,8 @@
 #include "shell/lock_keys.h"
 
 #include <QGuiApplication>
+
+// Xlib defines macros such as Status that Qt's headers must not see: it comes last.
 #include <X11/XKBlib.h>
 
 namespace melvore {

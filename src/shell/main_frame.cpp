@@ -37,17 +37,6 @@ constexpr const char* kVisitDonationPage =
     "Your browser could not be opened. To donate, please visit\n"
     "https://daskor.com/Melvore/donate.html";
 
-// Commands that the window runs itself; all others stay disabled until they exist.
-const std::set<int> kImplemented = {
-    cmd::kExit,         cmd::kChordDirectory, cmd::kViewToolbar, cmd::kViewStatusBar,
-    cmd::kChordDisplay, cmd::kFretboard,      cmd::kScratchPad,  cmd::kClear,
-    cmd::kClearAll,     cmd::kBack,           cmd::kForward,     cmd::kStartHistory,
-    cmd::kEndHistory,   cmd::kFirstPage,      cmd::kPreviousPage, cmd::kNextPage,
-    cmd::kLastPage,     cmd::kSize,           cmd::kLanguage,    cmd::kReducedSpan,
-    cmd::kDonate,       cmd::kContextHelp,    cmd::kNew,         cmd::kHelpFinder,
-    cmd::kHelp,
-};
-
 const std::set<int> kCheckable = {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kChordDisplay,
                                   cmd::kFretboard,   cmd::kScratchPad,    cmd::kReducedSpan};
 
@@ -93,6 +82,7 @@ CMainFrame::CMainFrame(QSettings& storage)
     setCentralWidget(m_view);
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
+    createHandlers();
     createActions();
     createMenus();
     createToolBar();
@@ -106,9 +96,13 @@ CMainFrame::CMainFrame(QSettings& storage)
     updateCommandStates();
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+}
 
-void CMainFrame::loadSettings() { LoadSettings(*m_store, m_settings, currentLoadContext()); }
+void CMainFrame::loadSettings() {
+    LoadSettings(*m_store, m_settings, currentLoadContext());
+}
 
 void CMainFrame::finishStartUp() {
     m_doc.finishStartUp(m_settings);
@@ -126,9 +120,8 @@ void CMainFrame::createActions() {
             m_actions[item.command] = action;
         }
     }
-    for (int command : {cmd::kReducedSpan, cmd::kContextHelp, cmd::kNew, cmd::kSave,
-                        cmd::kPaste, cmd::kCut, cmd::kUndo, cmd::kHelp, cmd::kNextPane,
-                        cmd::kPreviousPane}) {
+    for (int command : {cmd::kReducedSpan, cmd::kContextHelp, cmd::kNew, cmd::kSave, cmd::kPaste,
+                        cmd::kCut, cmd::kUndo, cmd::kHelp, cmd::kNextPane, cmd::kPreviousPane}) {
         m_actions[command] = new QAction(this);
     }
     for (const Accelerator& accelerator : accelerators()) {
@@ -149,9 +142,8 @@ void CMainFrame::createActions() {
             action->setText(*prompt.toolTip != '\0' ? prompt.toolTip : prompt.prompt);
         }
         action->setCheckable(kCheckable.count(command) != 0);
-        connect(action, &QAction::triggered, this, [this, command = command] {
-            runCommand(command);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, command = command] { runCommand(command); });
     }
 }
 
@@ -215,7 +207,8 @@ QAction* CMainFrame::action(int command) const {
 }
 
 CommandState CMainFrame::stateOf(int command) const {
-    if (kImplemented.count(command) == 0) {
+    // Commands without a handler belong to parts of the program still to come.
+    if (m_handlers.count(command) == 0) {
         return {false, false};
     }
     switch (command) {
@@ -242,88 +235,41 @@ void CMainFrame::updateCommandStates() {
 }
 
 void CMainFrame::runCommand(int command) {
-    if (!stateOf(command).enabled) {
-        updateCommandStates();
-        return;
-    }
-    switch (command) {
-        case cmd::kExit:
-            close();
-            break;
-        case cmd::kChordDirectory:
-            chooseDirectoryChord();
-            break;
-        case cmd::kViewToolbar:
-            m_toolBar->setVisible(!m_toolBar->isVisible());
-            break;
-        case cmd::kViewStatusBar:
-            m_statusBar->setVisible(!m_statusBar->isVisible());
-            break;
-        case cmd::kChordDisplay:
-            m_doc.OnChordDisplay();
-            break;
-        case cmd::kFretboard:
-            m_doc.OnFretboard();
-            break;
-        case cmd::kScratchPad:
-            m_doc.OnScratchPad();
-            break;
-        case cmd::kClear:
-            m_doc.OnClear();
-            break;
-        case cmd::kClearAll:
-            m_doc.OnClearAll();
-            break;
-        case cmd::kBack:
-            m_doc.OnBack();
-            break;
-        case cmd::kForward:
-            m_doc.OnForward();
-            break;
-        case cmd::kStartHistory:
-            m_doc.OnStartHistory();
-            break;
-        case cmd::kEndHistory:
-            m_doc.OnEndHistory();
-            break;
-        case cmd::kFirstPage:
-            m_doc.OnFirstPage();
-            break;
-        case cmd::kPreviousPage:
-            m_doc.OnPreviousPage();
-            break;
-        case cmd::kNextPage:
-            m_doc.OnNextPage();
-            break;
-        case cmd::kLastPage:
-            m_doc.OnLastPage();
-            break;
-        case cmd::kSize:
-            chooseChordSize();
-            break;
-        case cmd::kLanguage:
-            chooseLanguage();
-            break;
-        case cmd::kReducedSpan:
-            m_doc.OnReducedSpan();
-            break;
-        case cmd::kDonate:
-            openDonationPage();
-            break;
-        case cmd::kHelpFinder:
-        case cmd::kHelp:
-            showHelp();
-            break;
-        case cmd::kContextHelp:
-            QWhatsThis::enterWhatsThisMode();
-            break;
-        case cmd::kNew:
-            startNewDocument();
-            break;
-        default:
-            break;
+    if (stateOf(command).enabled) {
+        m_handlers.at(command)();
     }
     updateCommandStates();
+}
+
+void CMainFrame::createHandlers() {
+    CMvwinDoc& doc = m_doc;
+    m_handlers = {
+        {cmd::kExit, [this] { close(); }},
+        {cmd::kChordDirectory, [this] { chooseDirectoryChord(); }},
+        {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
+        {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
+        {cmd::kChordDisplay, [&doc] { doc.OnChordDisplay(); }},
+        {cmd::kFretboard, [&doc] { doc.OnFretboard(); }},
+        {cmd::kScratchPad, [&doc] { doc.OnScratchPad(); }},
+        {cmd::kClear, [&doc] { doc.OnClear(); }},
+        {cmd::kClearAll, [&doc] { doc.OnClearAll(); }},
+        {cmd::kBack, [&doc] { doc.OnBack(); }},
+        {cmd::kForward, [&doc] { doc.OnForward(); }},
+        {cmd::kStartHistory, [&doc] { doc.OnStartHistory(); }},
+        {cmd::kEndHistory, [&doc] { doc.OnEndHistory(); }},
+        {cmd::kFirstPage, [&doc] { doc.OnFirstPage(); }},
+        {cmd::kPreviousPage, [&doc] { doc.OnPreviousPage(); }},
+        {cmd::kNextPage, [&doc] { doc.OnNextPage(); }},
+        {cmd::kLastPage, [&doc] { doc.OnLastPage(); }},
+        {cmd::kReducedSpan, [&doc] { doc.OnReducedSpan(); }},
+        {cmd::kSize, [this] { chooseChordSize(); }},
+        {cmd::kLanguage, [this] { chooseLanguage(); }},
+        {cmd::kDonate, [this] { openDonationPage(); }},
+        {cmd::kHelpFinder, [this] { showHelp(); }},
+        {cmd::kHelp, [this] { showHelp(); }},
+        {cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); }},
+        {cmd::kNew, [this] { startNewDocument(); }},
+    };
 }
 
 void CMainFrame::chooseDirectoryChord() {
@@ -391,8 +337,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 // --- What the document shows ---------------------------------------------------------------
 
 void CMainFrame::showMessage(const std::string& text, MessageIcon icon) {
-    QMessageBox box(messageBoxIcon(icon), kAppTitle, QString::fromStdString(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(messageBoxIcon(icon), kAppTitle, QString::fromStdString(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -55,6 +56,7 @@ private:
     void selectChordSizeItem(int item) override;
 
     void loadSettings();
+    void createHandlers();
     void createActions();
     void createMenus();
     void createToolBar();
@@ -79,6 +81,7 @@ private:
     QComboBox* m_chordSizeBox = nullptr;
     HelpWindow* m_helpWindow = nullptr;
     std::map<int, QAction*> m_actions;
+    std::map<int, std::function<void()>> m_handlers;
     CaptionLog m_captionLog;
 };
 

@@ -38,9 +38,13 @@ void MainStatusBar::setPanes(const QString& chordPane, const QString& statusPane
     m_statusPane->setText(statusPane);
 }
 
-QString MainStatusBar::chordPane() const { return m_chordPane->text(); }
+QString MainStatusBar::chordPane() const {
+    return m_chordPane->text();
+}
 
-QString MainStatusBar::statusPane() const { return m_statusPane->text(); }
+QString MainStatusBar::statusPane() const {
+    return m_statusPane->text();
+}
 
 void MainStatusBar::refreshLockKeys() {
     const LockKeys keys = lockKeyState();

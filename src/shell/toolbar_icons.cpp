@@ -39,7 +39,7 @@ const QColor kSteelLight(0xd5, 0xdb, 0xe2);
 // snap to whole device pixels and line widths are whole pixels, so straight edges stay
 // sharp at every size; only slanted and round edges are antialiased.
 class IconCanvas {
-  public:
+public:
     IconCanvas(QPainter& painter, QSize pixels)
         : m_painter(painter),
           m_pixels(pixels),
@@ -124,7 +124,7 @@ class IconCanvas {
         return positions;
     }
 
-  private:
+private:
     QPainter& m_painter;
     QSize m_pixels;
     double m_scaleX;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace melvore::cli {
 namespace {
@@ -54,8 +54,7 @@ TEST(CliVoicings, TakesMaskNotesSpanAndTuning) {
                   .out.find("\"count\": 20"),
               std::string::npos);
     const CliRun text = run({"voicings", "--notes", "A,C#,E"});
-    EXPECT_EQ(text.out.substr(0, text.out.find('\n', 8) + 1),
-              "A major\n0 0 2 2 2 0  window 0\n");
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n', 8) + 1), "A major\n0 0 2 2 2 0  window 0\n");
     const CliRun openC = run({"voicings", "--chord", "C", "0", "--tuning", "open-c", "--json"});
     EXPECT_NE(openC.out.find("\"tuning\": [\"C\", \"G\", \"C\", \"G\", \"C\", \"E\"]"),
               std::string::npos);
@@ -115,7 +114,8 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
     for (const auto& words : bad) {
         const CliRun result = run(words);
         std::string joined;
-        for (const auto& word : words) joined += word + ' ';
+        for (const auto& word : words)
+            joined += word + ' ';
         EXPECT_EQ(result.status, 2) << joined;
         EXPECT_TRUE(result.out.empty()) << joined;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << joined;
@@ -126,8 +126,8 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
 // The installed program itself: its exit status and streams.
 TEST(CliProgram, ExitsWithZeroOrTwo) {
     const auto exitStatus = [](const std::string& arguments, std::string& output) {
-        FILE* pipe = popen((std::string(MELVORE_CLI_PATH) + " " + arguments + " 2>&1").c_str(),
-                           "r");
+        FILE* pipe =
+            popen((std::string(MELVORE_CLI_PATH) + " " + arguments + " 2>&1").c_str(), "r");
         std::array<char, 4096> buffer{};
         output.clear();
         while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {

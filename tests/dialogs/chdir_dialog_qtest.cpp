@@ -37,7 +37,7 @@ void showAndActivate(QDialog& dialog) {
 class ChdirDialogTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void firstUseShowsLongNamesOfANothingSelected() {
         CChdirDialog dialog(1, -1, false);
         showAndActivate(dialog);

@@ -29,7 +29,7 @@ void typeKeys(const QList<Qt::Key>& keys) {
 class SizeLanguageDialogTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void sizeDialogShowsItsChoices() {
         CSizeDialog dialog(5);
         showAndActivate(dialog);

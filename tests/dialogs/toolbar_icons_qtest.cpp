@@ -40,7 +40,7 @@ Coverage coverageOf(const QImage& image) {
 class ToolbarIconsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void everyButtonIsDrawnAtBothRatios_data() {
         QTest::addColumn<QSize>("imageSize");
         QTest::newRow("below 133 dpi") << QSize(16, 15);

@@ -17,7 +17,9 @@ History filled(int count, int limit) {
     return history;
 }
 
-Entries numbers(std::initializer_list<int> values) { return Entries(values.begin(), values.end()); }
+Entries numbers(std::initializer_list<int> values) {
+    return Entries(values.begin(), values.end());
+}
 
 TEST(History, BackAndForwardWalkTheList) {
     History history;

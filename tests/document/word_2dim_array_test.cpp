@@ -21,8 +21,8 @@ TEST(CWord2DimArray, ReportsAccessOutsideAndTouchesNothing) {
     RecordingUi ui;
     CWord2DimArray grid(3, 4, &ui);
     grid.set(2, 3, 77);
-    grid.set(3, 0, 9);   // one row too far
-    grid.set(0, 4, 9);   // one column too far
+    grid.set(3, 0, 9);  // one row too far
+    grid.set(0, 4, 9);  // one column too far
     grid.set(-1, 0, 9);
     EXPECT_EQ(grid.get(3, 3), 0);
     EXPECT_EQ(grid.get(2, 3), 77);

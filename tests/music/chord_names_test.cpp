@@ -39,8 +39,8 @@ TEST(ChordNameOf, ReportsAnUnknownSet) {
 }
 
 TEST(ChordNameOf, FallsBackToAtMostThreeUserChords) {
-    const std::vector<CUdir> user = {
-        {"U1", 7}, {"other", 9}, {"U2", 7 | (2u << 16)}, {"U3", 7}, {"U4", 7}, {"Amaj", 145}};
+    const std::vector<CUdir> user = {{"U1", 7}, {"other", 9}, {"U2", 7 | (2u << 16)},
+                                     {"U3", 7}, {"U4", 7},    {"Amaj", 145}};
     std::string name;
     EXPECT_TRUE(ChordNameOf(7, std::vector<CUdir>(user.begin(), user.begin() + 3), name));
     EXPECT_EQ(name, "U1:U2");

@@ -15,17 +15,27 @@ struct NamingCase {
 
 TEST(NoteName, SpellsEveryNoteInBothLanguages) {
     const NamingCase cases[] = {
-        {1, 0, false, "A", "A"},         {2, 0, false, "A#", "Ais"},
-        {2, 2, false, "Bb", "B"},        {4, 0, true, "B ", "H "},
-        {8, 0, false, "C", "C"},         {16, 0, true, "C#", "Cis"},
-        {16, 8, false, "Db", "Des"},     {32, 0, false, "D", "D"},
-        {64, 16, false, "Eb", "Es"},     {128, 0, true, "E ", "E "},
-        {256, 0, false, "F", "F"},       {512, 64, false, "Gb", "Ges"},
-        {1024, 0, false, "G", "G"},      {2048, 1, false, "Ab", "As"},
-        {2048, 0, false, "G#", "Gis"},   {2, 0x102, false, "Bb", "B"},
+        {1, 0, false, "A", "A"},
+        {2, 0, false, "A#", "Ais"},
+        {2, 2, false, "Bb", "B"},
+        {4, 0, true, "B ", "H "},
+        {8, 0, false, "C", "C"},
+        {16, 0, true, "C#", "Cis"},
+        {16, 8, false, "Db", "Des"},
+        {32, 0, false, "D", "D"},
+        {64, 16, false, "Eb", "Es"},
+        {128, 0, true, "E ", "E "},
+        {256, 0, false, "F", "F"},
+        {512, 64, false, "Gb", "Ges"},
+        {1024, 0, false, "G", "G"},
+        {2048, 1, false, "Ab", "As"},
+        {2048, 0, false, "G#", "Gis"},
+        {2, 0x102, false, "Bb", "B"},
         // Bits 2 and 5 name no flat; bits above 7 are not looked at.
-        {2048, 0x24, false, "G#", "Gis"}, {2048, 0x100, false, "G#", "Gis"},
-        {0, 0, false, "ZZ", "ZZ"},        {3, 0, true, "ZZ", "ZZ"},
+        {2048, 0x24, false, "G#", "Gis"},
+        {2048, 0x100, false, "G#", "Gis"},
+        {0, 0, false, "ZZ", "ZZ"},
+        {3, 0, true, "ZZ", "ZZ"},
         {4096, 0, false, "ZZ", "ZZ"},
     };
     NoteNameTable english;

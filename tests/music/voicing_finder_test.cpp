@@ -31,7 +31,8 @@ std::vector<Voicing> bruteForce(NoteMask mask, Span span, const Tuning& tuning) 
             lo[s] = hi[s] = X;
             for (int f = window.first; f <= window.last; ++f) {
                 if (grid.NoteAt(s, f) & mask) {
-                    if (lo[s] == X) lo[s] = f;
+                    if (lo[s] == X)
+                        lo[s] = f;
                     hi[s] = f;
                 }
             }
@@ -43,33 +44,34 @@ std::vector<Voicing> bruteForce(NoteMask mask, Span span, const Tuning& tuning) 
         };
         Frets f{};
         for (f[0] = lo[0]; f[0] <= hi[0]; ++f[0])
-        for (f[1] = lo[1]; f[1] <= hi[1]; ++f[1])
-        for (f[2] = lo[2]; f[2] <= hi[2]; ++f[2])
-        for (f[3] = lo[3]; f[3] <= hi[3]; ++f[3])
-        for (f[4] = lo[4]; f[4] <= hi[4]; ++f[4])
-        for (f[5] = lo[5]; f[5] <= hi[5]; ++f[5]) {
-            NoteMask played = 0;
-            bool everyBoundStringSounds = true;
-            bool atStart = false;
-            for (int s = 0; s < kStringCount; ++s) {
-                played |= cell(s, f[s]);
-                everyBoundStringSounds = everyBoundStringSounds && (lo[s] == X || cell(s, f[s]));
-                atStart = atStart || f[s] == start;
-            }
-            if (played == mask && rows.size() < kMaxVoicings && everyBoundStringSounds &&
-                atStart) {
-                rows.push_back({f, static_cast<std::uint8_t>(start)});
-            }
-        }
+            for (f[1] = lo[1]; f[1] <= hi[1]; ++f[1])
+                for (f[2] = lo[2]; f[2] <= hi[2]; ++f[2])
+                    for (f[3] = lo[3]; f[3] <= hi[3]; ++f[3])
+                        for (f[4] = lo[4]; f[4] <= hi[4]; ++f[4])
+                            for (f[5] = lo[5]; f[5] <= hi[5]; ++f[5]) {
+                                NoteMask played = 0;
+                                bool everyBoundStringSounds = true;
+                                bool atStart = false;
+                                for (int s = 0; s < kStringCount; ++s) {
+                                    played |= cell(s, f[s]);
+                                    everyBoundStringSounds =
+                                        everyBoundStringSounds && (lo[s] == X || cell(s, f[s]));
+                                    atStart = atStart || f[s] == start;
+                                }
+                                if (played == mask && rows.size() < kMaxVoicings &&
+                                    everyBoundStringSounds && atStart) {
+                                    rows.push_back({f, static_cast<std::uint8_t>(start)});
+                                }
+                            }
     }
     return rows;
 }
 
 TEST(FindVoicings, ListsTheWholeAMajorTable) {
     const std::vector<Voicing> expected = {
-        {{0, 2, 2, 2, 0, 0}, 0},     {{X, 2, 2, 2, 4, X}, 2},     {{5, 5, 6, X, 4, 5}, 4},
-        {{5, 5, 6, 7, 7, 5}, 5},     {{X, X, 6, 7, 7, X}, 6},     {{9, X, 9, 7, 7, 9}, 7},
-        {{9, 10, 9, 11, 12, 9}, 9},  {{9, 10, 9, 11, 12, 12}, 9}, {{12, 10, 9, 11, 12, 9}, 9},
+        {{0, 2, 2, 2, 0, 0}, 0},      {{X, 2, 2, 2, 4, X}, 2},       {{5, 5, 6, X, 4, 5}, 4},
+        {{5, 5, 6, 7, 7, 5}, 5},      {{X, X, 6, 7, 7, X}, 6},       {{9, X, 9, 7, 7, 9}, 7},
+        {{9, 10, 9, 11, 12, 9}, 9},   {{9, 10, 9, 11, 12, 12}, 9},   {{12, 10, 9, 11, 12, 9}, 9},
         {{12, 10, 9, 11, 12, 12}, 9}, {{12, 10, X, 11, 12, 12}, 10}, {{12, 14, 14, 11, 12, 12}, 11},
     };
     EXPECT_EQ(find(145, Span::Reduced), expected);
@@ -126,7 +128,8 @@ TEST(FindVoicings, AgreesWithCheckingEveryCandidate) {
     for (NoteMask extra : {1, 3, 5, 0x111, 0x421, 0xFFF}) {
         chords.insert(extra);
     }
-    const Tuning tunings[] = {kStandardTuning, kNamedTunings[3].tuning,
+    const Tuning tunings[] = {kStandardTuning,
+                              kNamedTunings[3].tuning,
                               {{32, 4, 1024, 32, 1, 32}, {62, 59, 55, 50, 45, 38}}};
     for (const Tuning& tuning : tunings) {
         for (NoteMask chord : chords) {

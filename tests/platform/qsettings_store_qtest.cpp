@@ -13,13 +13,13 @@ namespace melvore {
 class QSettingsStoreTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void roundTripsEveryValue();
     void keepsTheMidiOutputSectionAsASubgroup();
     void readsNumbersWrittenAsTextAndRejectsOtherText();
     void garbageFileLoadsTheDefaultsAndIsWrittenBackClean();
 
-  private:
+private:
     QString writeFile(const QString& name, const QByteArray& content);
     // A QSettings object that has to read `path` afresh, as the next run would: one on the
     // same path would be given this run's values with the types they were written with.

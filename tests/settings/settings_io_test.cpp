@@ -240,7 +240,7 @@ using Write = std::tuple<std::string, std::string, Kind>;
 
 // Keeps the order and the kind of the writes.
 class RecordingStore : public MemorySettingsStore {
-  public:
+public:
     std::vector<Write> writes;
 
     void writeInt(std::string_view section, std::string_view name, std::int32_t value) override {

@@ -52,8 +52,8 @@ class MainFrameTest : public QObject {
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
-        m_storage = std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"),
-                                                QSettings::IniFormat);
+        m_storage =
+            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
         m_frame = std::make_unique<CMainFrame>(*m_storage);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
@@ -73,10 +73,10 @@ private slots:
             titles << menu->text();
         }
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Search", "&View", "&Tools", "&Help"}));
-        QCOMPARE(menuTexts(menus[0]->menu()),
-                 (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
-                              "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
-                              "E&xit"}));
+        QCOMPARE(
+            menuTexts(menus[0]->menu()),
+            (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
+                         "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
         QCOMPARE(menuTexts(menus[1]->menu()),
                  (QStringList{"Cu&t from Scratch Pad", "&Copy to Clipboard\tCtrl+C",
                               "Copy to Sc&ratch Pad\tCtrl+R", "-",
@@ -184,11 +184,12 @@ private slots:
         m_storage.reset();
         QFile file(m_dir.filePath("Melvore.conf"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Misc]\nvel=loud\ndur=0\ngraphx=48\nexp=@ByteArray(\\x1\\x2)\n"
-                   "[Settings]\nhis_buf_sz=-3\nw_pl=@ByteArray(junk)\n\x01\xff garbage\n");
+        file.write(
+            "[Misc]\nvel=loud\ndur=0\ngraphx=48\nexp=@ByteArray(\\x1\\x2)\n"
+            "[Settings]\nhis_buf_sz=-3\nw_pl=@ByteArray(junk)\n\x01\xff garbage\n");
         file.close();
-        m_storage = std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"),
-                                                QSettings::IniFormat);
+        m_storage =
+            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
         m_frame = std::make_unique<CMainFrame>(*m_storage);
         m_frame->show();
         QTRY_VERIFY(m_frame->document().mainWindowExists());
