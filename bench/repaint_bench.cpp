@@ -1,0 +1,64 @@
+// Times what the window does after a chord change: the fingering search and a repaint of a
+// full page of 36 chord frames into an image of the window's size.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "display/faces.h"
+#include "display/paint_context.h"
+#include "display/paint_document.h"
+#include "document/document_ui.h"
+#include "document/mvwin_doc.h"
+#include "settings/settings_record.h"
+
+namespace {
+
+using namespace melvore;
+
+class SilentUi : public DocumentUi {
+public:
+    void showMessage(const std::string&, MessageIcon) override {}
+    void redrawAllViews() override {}
+    std::optional<ScreenMetrics> viewScreen() const override { return std::nullopt; }
+    bool showCaption(const std::string&, const std::string&, const std::string&) override {
+        return true;
+    }
+    void clearMark() override {}
+    void selectChordSizeItem(int) override {}
+};
+
+void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
+    SilentUi ui;
+    SettingsRecord settings;
+    settings.exp = exp_flags::kRegularSpan;  // six to a row, regular span
+    CMvwinDoc doc(ui);
+    doc.finishStartUp(settings);
+    PaintContext context{doc, settings};
+    context.faces = checkFaces(settings, installedFaces());
+    QImage image(1056, 1000, QImage::Format_ARGB32_Premultiplied);
+    // C seventh and A diminished seventh both fill the first page of 36.
+    const NoteMask chords[] = {1162, 585};
+    int next = 0;
+    for (auto _ : state) {
+        doc.acceptNotes(chords[next], 0, 0);
+        next ^= 1;
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintDocument(painter, context);
+    }
+    state.counters["frames"] = doc.ChordsOnPage();
+}
+BENCHMARK(BM_ChordChangeAndFullPageRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
