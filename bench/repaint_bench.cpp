@@ -9,28 +9,16 @@
 #include "display/faces.h"
 #include "display/paint_context.h"
 #include "display/paint_document.h"
-#include "document/document_ui.h"
 #include "document/mvwin_doc.h"
+#include "document/recording_ui.h"
 #include "settings/settings_record.h"
 
 namespace {
 
 using namespace melvore;
 
-class SilentUi : public DocumentUi {
-public:
-    void showMessage(const std::string&, MessageIcon) override {}
-    void redrawAllViews() override {}
-    std::optional<ScreenMetrics> viewScreen() const override { return std::nullopt; }
-    bool showCaption(const std::string&, const std::string&, const std::string&) override {
-        return true;
-    }
-    void clearMark() override {}
-    void selectChordSizeItem(int) override {}
-};
-
 void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
-    SilentUi ui;
+    RecordingUi ui;  // the document shows nothing here
     SettingsRecord settings;
     settings.exp = exp_flags::kRegularSpan;  // six to a row, regular span
     CMvwinDoc doc(ui);

@@ -11,23 +11,11 @@
 #include "display/faces.h"
 #include "display/paint_context.h"
 #include "display/paint_document.h"
-#include "document/document_ui.h"
 #include "document/mvwin_doc.h"
+#include "document/recording_ui.h"
 #include "settings/settings_record.h"
 
 namespace melvore {
-
-class QuietUi : public DocumentUi {
-public:
-    void showMessage(const std::string&, MessageIcon) override {}
-    void redrawAllViews() override {}
-    std::optional<ScreenMetrics> viewScreen() const override { return std::nullopt; }
-    bool showCaption(const std::string&, const std::string&, const std::string&) override {
-        return true;
-    }
-    void clearMark() override {}
-    void selectChordSizeItem(int) override {}
-};
 
 // A text drawn on a page, with its colour as "#rrggbb" and its left edge in pixels.
 struct DrawnText {
@@ -41,7 +29,7 @@ std::vector<DrawnText> textsIn(const QString& svg);
 
 // A document whose window exists, drawn at 96 DPI.
 struct Drawing {
-    QuietUi ui;
+    RecordingUi ui;
     SettingsRecord settings;
     CMvwinDoc doc{ui};
 
