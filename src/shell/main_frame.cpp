@@ -25,6 +25,7 @@
 #include "shell/command_table.h"
 #include "shell/help_window.h"
 #include "shell/main_status_bar.h"
+#include "shell/menu_letter_keys.h"
 #include "shell/toolbar_icons.h"
 
 namespace melvore {
@@ -148,9 +149,11 @@ void CMainFrame::createActions() {
 }
 
 void CMainFrame::createMenus() {
+    m_menuLetterKeys = new MenuLetterKeys(this);
     for (const Menu& menu : mainMenu()) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
         connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+        m_menuLetterKeys->watch(qmenu);
         for (const MenuItem& item : menu.items) {
             qmenu->addAction(m_actions.at(item.command));
             if (item.separatorAfter) {
@@ -272,24 +275,31 @@ void CMainFrame::createHandlers() {
     };
 }
 
+int CMainFrame::runModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    // Without a window manager nobody hands the keyboard back to the main window.
+    activateWindow();
+    return result;
+}
+
 void CMainFrame::chooseDirectoryChord() {
     CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(),
                         m_doc.settings().shortNames != 0, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (runModal(dialog) == QDialog::Accepted) {
         m_doc.chooseDirectoryChord(dialog.root(), dialog.selectedIndex(), dialog.shortNames());
     }
 }
 
 void CMainFrame::chooseChordSize() {
     CSizeDialog dialog(m_doc.chordSize().chordsPerRow, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (runModal(dialog) == QDialog::Accepted) {
         m_doc.SetChordSize(dialog.chordsPerRow(), true);
     }
 }
 
 void CMainFrame::chooseLanguage() {
     CLanguageDialog dialog(m_doc.settings().german != 0, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (runModal(dialog) == QDialog::Accepted) {
         m_doc.setGermanNames(dialog.german());
     }
 }
@@ -339,7 +349,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::showMessage(const std::string& text, MessageIcon icon) {
     QMessageBox box(messageBoxIcon(icon), kAppTitle, QString::fromStdString(text), QMessageBox::Ok,
                     this);
-    box.exec();
+    runModal(box);
 }
 
 void CMainFrame::redrawAllViews() {

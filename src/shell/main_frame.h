@@ -12,6 +12,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QSettings;
 class QToolBar;
 
@@ -20,6 +21,7 @@ namespace melvore {
 class CMvwinView;
 class HelpWindow;
 class MainStatusBar;
+class MenuLetterKeys;
 class QSettingsStore;
 
 // The main window: menus, toolbar and status bar around the one view. It owns the settings
@@ -64,6 +66,7 @@ private:
     void updateCommandStates();
     CommandState stateOf(int command) const;
 
+    int runModal(QDialog& dialog);
     void chooseDirectoryChord();
     void chooseChordSize();
     void chooseLanguage();
@@ -80,6 +83,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QComboBox* m_chordSizeBox = nullptr;
     HelpWindow* m_helpWindow = nullptr;
+    MenuLetterKeys* m_menuLetterKeys = nullptr;
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
     CaptionLog m_captionLog;

@@ -91,6 +91,16 @@ private slots:
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
     }
 
+    void aLetterChoosesAnItemWithoutMnemonic() {
+        QMenu* tools = m_frame->menuBar()->actions()[4]->menu();
+        QSignalSpy chosen(m_frame->action(cmd::kLanguage), &QAction::triggered);
+        onNextDialog([](QDialog* dialog) { dialog->reject(); });
+        tools->popup(QPoint(0, 0));
+        QTest::keyClick(tools, Qt::Key_L);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(!tools->isVisible());
+    }
+
     void toolbarHasItsSlotsAndSizeBox() {
         auto* toolBar = m_frame->findChild<QToolBar*>("MainToolBar");
         QVERIFY(toolBar != nullptr);
