@@ -146,10 +146,10 @@ public:
     void FinishChordChange(ChordSource source);
     // Rebuilds the title and the two status panes; false when there is no status bar.
     bool RebuildCaption();
-    // The status text as RebuildCaption shows it.
-    std::string statusText() const;
 
 private:
+    // The status text as RebuildCaption shows it.
+    std::string statusText() const;
     bool regularSpanSetting() const;
     void showChordFromHistory(std::optional<NoteMask> mask);
     void refreshViews();

@@ -338,7 +338,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::WindowActivate) {
+    // A key reaches its window first and then the widgets: ask the X server once, there.
+    const bool keyReleased = event->type() == QEvent::KeyRelease && watched->isWindowType();
+    const bool activated = event->type() == QEvent::WindowActivate && watched == this;
+    if (keyReleased || activated) {
         m_statusBar->refreshLockKeys();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -33,7 +33,6 @@ public:
     ~CMainFrame() override;
 
     CMvwinDoc& document() { return m_doc; }
-    const SettingsRecord& settings() const { return m_settings; }
     // The action of a command, for tests and the toolbar.
     QAction* action(int command) const;
 
