@@ -10,27 +10,28 @@
 #include "display/paint_context.h"
 #include "display/paint_document.h"
 #include "document/mvwin_doc.h"
-#include "document/recording_ui.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace {
 
 using namespace melvore;
 
 void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
-    RecordingUi ui;  // the document shows nothing here
-    SettingsRecord settings;
-    settings.exp = exp_flags::kRegularSpan;  // six to a row, regular span
-    CMvwinDoc doc(ui);
-    doc.finishStartUp(settings);
-    PaintContext context{doc, settings};
-    context.faces = checkFaces(settings, installedFaces());
+    SilentUi ui;
+    SettingsRecord record;
+    record.exp = exp_flags::kRegularSpan;  // six to a row, regular span
+    const ViewFaces faces = checkFaces(record, installedFaces());
+    Settings settings(record);
+    CMvwinDoc doc(settings, ui);
+    doc.finishStartUp();
+    PaintContext context{doc, settings.record()};
+    context.faces = faces;
     QImage image(1056, 1000, QImage::Format_ARGB32_Premultiplied);
     // C seventh and A diminished seventh both fill the first page of 36.
     const NoteMask chords[] = {1162, 585};
     int next = 0;
     for (auto _ : state) {
-        doc.acceptNotes(chords[next], 0, 0);
+        doc.acceptNotes(chords[next], 0, false);
         next ^= 1;
         image.fill(Qt::white);
         QPainter painter(&image);

@@ -2,7 +2,7 @@
 
 #include "document/mvwin_doc.h"
 #include "music/chord_types.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace melvore::cli {
 
@@ -38,15 +38,15 @@ void ChordRequest::requireOneChord(const std::string& command) const {
     }
 }
 
-void chooseChord(CMvwinDoc& doc, SettingsRecord& settings, const ChordRequest& request) {
-    if ((request.span == Span::Regular) != settings.regularSpan()) {
-        settings.toggleSpan();
+void chooseChord(CMvwinDoc& doc, Settings& settings, const ChordRequest& request) {
+    if ((request.span == Span::Regular) != settings->regularSpan()) {
+        settings.change([](SettingsRecord& record) { record.toggleSpan(); });
     }
     doc.setTuning(request.tuning);
     if (request.root) {
         doc.chooseDirectoryChord(noteBitOf(*request.root), request.type, false);
     } else {
-        doc.acceptNotes(request.notes->mask, request.notes->flatFlags, 0);
+        doc.acceptNotes(request.notes->mask, request.notes->flatFlags, false);
     }
 }
 

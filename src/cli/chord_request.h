@@ -8,7 +8,7 @@
 
 namespace melvore {
 class CMvwinDoc;
-struct SettingsRecord;
+class Settings;
 }  // namespace melvore
 
 namespace melvore::cli {
@@ -30,6 +30,6 @@ struct ChordRequest {
 };
 
 // Makes the request the document's current chord, in its span and tuning.
-void chooseChord(CMvwinDoc& doc, SettingsRecord& settings, const ChordRequest& request);
+void chooseChord(CMvwinDoc& doc, Settings& settings, const ChordRequest& request);
 
 }  // namespace melvore::cli

@@ -12,13 +12,6 @@ public:
     explicit ConsoleUi(std::ostream& err) : m_err(err) {}
 
     void showMessage(const std::string& text, MessageIcon icon) override;
-    void redrawAllViews() override {}
-    std::optional<ScreenMetrics> viewScreen() const override { return std::nullopt; }
-    bool showCaption(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    void clearMark() override {}
-    void selectChordSizeItem(int) override {}
 
 private:
     std::ostream& m_err;

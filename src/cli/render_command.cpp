@@ -19,7 +19,7 @@
 #include "display/paint_context.h"
 #include "display/paint_document.h"
 #include "document/mvwin_doc.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace melvore::cli {
 
@@ -193,12 +193,14 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
     const std::unique_ptr<QGuiApplication> application = guiApplication();
 
     ConsoleUi ui(err);
-    SettingsRecord settings;
-    settings.setSizeMode(6 - request.chordsPerRow);
-    settings.german = request.german ? 1 : 0;
-    settings.noColour = request.noColour ? 1 : 0;
-    CMvwinDoc doc(ui);
-    doc.finishStartUp(settings);
+    SettingsRecord record;
+    record.setSizeMode(6 - request.chordsPerRow);
+    record.german = request.german;
+    record.noColour = request.noColour;
+    const ViewFaces faces = checkFaces(record, installedFaces());
+    Settings settings(std::move(record));
+    CMvwinDoc doc(settings, ui);
+    doc.finishStartUp();
     chooseChord(doc, settings, request.chord);
     if (request.fretboard) {
         doc.OnFretboard();
@@ -214,8 +216,8 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
     dpi.enabled = true;
     const PaintContext context{
         .doc = doc,
-        .settings = settings,
-        .faces = checkFaces(settings, installedFaces()),
+        .settings = settings.record(),
+        .faces = faces,
         .dpi = dpi,
     };
     render(request, context);

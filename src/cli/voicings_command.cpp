@@ -3,7 +3,7 @@
 #include "cli/console_ui.h"
 #include "cli/json_writer.h"
 #include "document/mvwin_doc.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace melvore::cli {
 
@@ -84,9 +84,9 @@ void writeJson(const CMvwinDoc& doc, Span span, std::ostream& out) {
 void runVoicings(Arguments& arguments, std::ostream& out, std::ostream& err) {
     const VoicingsRequest request = parseRequest(arguments);
     ConsoleUi ui(err);
-    SettingsRecord settings;
-    CMvwinDoc doc(ui);
-    doc.finishStartUp(settings);
+    Settings settings;
+    CMvwinDoc doc(settings, ui);
+    doc.finishStartUp();
     chooseChord(doc, settings, request.chord);
     if (request.json) {
         writeJson(doc, request.chord.span, out);

@@ -42,12 +42,12 @@ FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
     FrameStyle style;
     style.u = u;
     style.scratchPad = scratchPad;
-    style.noteNames = context.doc.settings().noteFret != 0;
-    style.dotMode = context.printing ? kDotModeDef : context.doc.settings().graphx;
+    style.noteNames = settings.noteFret;
+    style.dotMode = context.printing ? kDotModeDef : static_cast<int>(settings.dotMode());
     style.screen = !context.printing;
     style.dpi = context.dpi;
-    style.titlesOnTop = settings.chordTitleTop != 0;
-    style.titleJustification = settings.chordTitleJustify;
+    style.titlesOnTop = settings.chordTitleTop;
+    style.titleJustification = static_cast<int>(settings.chordTitleJustify);
     style.titleColour = settings.scratchPadTitleFont.colour;
     return style;
 }
@@ -71,7 +71,7 @@ void drawPageHeader(Surface& surface, const PaintContext& context, const ChordPa
         if (extents != nullptr) {
             growTo(extents->chordName, surface.textExtent(text));
         }
-    } else if (context.settings.pageTitle != 0) {
+    } else if (context.settings.pageTitle) {
         const LSize extent = surface.textExtent(chords.title);
         const int width = context.dpi.enabled ? MulDiv(extent.cx, 96, context.dpi.dpiX) : extent.cx;
         const FittedPageTitle fitted = fitPageTitle(chords.title, width);

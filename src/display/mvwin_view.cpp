@@ -8,7 +8,7 @@
 
 #include "display/paint_document.h"
 #include "document/mvwin_doc.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace melvore {
 
@@ -27,7 +27,7 @@ constexpr int kFirstChordSize = 50;
 
 }  // namespace
 
-CMvwinView::CMvwinView(CMvwinDoc& doc, SettingsRecord& settings, QWidget* parent)
+CMvwinView::CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_settings(settings) {
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -41,10 +41,6 @@ CMvwinView::CMvwinView(CMvwinDoc& doc, SettingsRecord& settings, QWidget* parent
     applyScrollBars();
 }
 
-void CMvwinView::setFirstPaintHandler(std::function<void()> handler) {
-    m_firstPaintHandler = std::move(handler);
-}
-
 void CMvwinView::updateView() {
     m_dpi.enabled = true;
     refreshScrollSizes();
@@ -52,11 +48,8 @@ void CMvwinView::updateView() {
 }
 
 void CMvwinView::startUp() {
-    m_firstPaint = false;
-    if (m_firstPaintHandler) {
-        m_firstPaintHandler();
-    }
-    m_faces = checkFaces(m_settings, installedFaces());
+    const std::vector<std::string> installed = installedFaces();
+    m_settings.change([&](SettingsRecord& record) { m_faces = checkFaces(record, installed); });
     refreshScrollSizes();
 }
 
@@ -64,7 +57,7 @@ void CMvwinView::refreshScrollSizes() {
     const int u = m_doc.frameUnit();
     if (m_doc.scratchPadMode()) {
         m_scrollSizes.total =
-            scratchPadExtent(u, m_doc.scratchPadCount(), m_settings.chordTitleTop != 0, m_dpi);
+            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop, m_dpi);
     } else if (m_doc.chordDisplay()) {
         m_scrollSizes.total = chordDisplayExtent(u, m_doc.voicingCount(), m_dpi);
     } else {
@@ -102,15 +95,16 @@ void CMvwinView::redrawGrownHeaders(const HeaderExtents& before) {
 }
 
 void CMvwinView::paintEvent(QPaintEvent*) {
-    if (m_firstPaint) {
-        startUp();
+    // Nothing is drawn before the document has started up.
+    if (!m_doc.startedUp()) {
+        return;
     }
     m_dpi.enabled = true;
     QPainter painter(viewport());
     const HeaderExtents before = m_headerExtents;
     const PaintContext context{
         .doc = m_doc,
-        .settings = m_settings,
+        .settings = m_settings.record(),
         .faces = m_faces,
         .dpi = m_dpi,
         .printing = false,
@@ -122,6 +116,10 @@ void CMvwinView::paintEvent(QPaintEvent*) {
     paintDocument(painter, context);
     painter.end();
     redrawGrownHeaders(before);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
 }
 
 void CMvwinView::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QAbstractScrollArea>
 
 #include "display/faces.h"
@@ -12,7 +10,7 @@
 namespace melvore {
 
 class CMvwinDoc;
-struct SettingsRecord;
+class Settings;
 
 // The one view of the document: the chord display, the fretboard or the scratch pad on a
 // white, scrolling page. It keeps only what drawing needs (screen DPI, faces, header
@@ -21,11 +19,11 @@ class CMvwinView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    CMvwinView(CMvwinDoc& doc, SettingsRecord& settings, QWidget* parent = nullptr);
+    CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent = nullptr);
 
-    // Runs once, at the first paint, before anything is drawn: the document finishes its
-    // start-up there. The faces are checked right after it.
-    void setFirstPaintHandler(std::function<void()> handler);
+    // Once the document has finished its start-up, before the first paint: checks the faces
+    // of the settings (putting uninstalled ones right) and takes the document's extent.
+    void startUp();
 
     // The document changed: everything is drawn again and the scroll sizes follow the mode.
     void updateView();
@@ -35,6 +33,10 @@ public:
     const ViewFaces& faces() const { return m_faces; }
     const ScrollSizes& scrollSizes() const { return m_scrollSizes; }
 
+signals:
+    // The document was drawn for the first time.
+    void firstPainted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,16 +44,14 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void startUp();
     void refreshScrollSizes();
     void applyScrollBars();
     QRect toViewport(const LRect& rect) const;
     void redrawGrownHeaders(const HeaderExtents& before);
 
-    CMvwinDoc& m_doc;
-    SettingsRecord& m_settings;
-    std::function<void()> m_firstPaintHandler;
-    bool m_firstPaint = true;
+    const CMvwinDoc& m_doc;
+    Settings& m_settings;
+    bool m_painted = false;
     ScreenDpi m_dpi;
     ViewFaces m_faces;
     HeaderExtents m_headerExtents;

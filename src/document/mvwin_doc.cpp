@@ -1,75 +1,86 @@
 #include "document/mvwin_doc.h"
 
+#include <utility>
+
 #include "music/chord_names.h"
 #include "music/chord_types.h"
 #include "resources/command_ids.h"
-#include "resources/fill.h"
 #include "resources/strings.h"
-#include "settings/settings_record.h"
 
 namespace melvore {
 
 namespace {
 
-// The history length used before the main window exists.
-constexpr int kHistoryLimitWithoutWindow = 10;
-
-int inRange(int value, int lowest, int highest, int fallback) {
-    return value >= lowest && value <= highest ? value : fallback;
-}
+// The history length used before the start-up.
+constexpr int kHistoryLimitBeforeStart = 10;
 
 }  // namespace
 
-CMvwinDoc::CMvwinDoc(DocumentUi& ui) : m_ui(ui) {}
-
-void CMvwinDoc::finishStartUp(SettingsRecord& settings) {
-    m_settings = &settings;
-    DocumentSettings& copy = m_workingSettings;
-    copy.midiOutputName = settings.midiOutputName;
-    copy.instrument = inRange(settings.instrument, 3000, 3125, 3025);
-    copy.velocity = inRange(settings.velocity, 0, 127, 64);
-    copy.duration = inRange(settings.duration, 1, 9999, 2500);
-    copy.separation = inRange(settings.separation, 0, 2000, 30);
-    copy.soundStrings = inRange(settings.soundStrings, 0, 1, 0);
-    copy.noteFret = inRange(settings.noteFret, 0, 1, 0);
-    copy.noColour = inRange(settings.noColour, 0, 1, 0);
-    copy.graphx = settings.graphx == 16 || settings.graphx == 32 ? settings.graphx : 32;
-    copy.notesClearPrevious = settings.notesClearPrevious;
-    copy.diagramClearPrevious = settings.diagramClearPrevious;
-    copy.shortNames = settings.shortNames;
-    copy.german = settings.german;
-    copy.userDirLocation = settings.userDirLocation;
-    if (copy.german != 0) {
-        m_noteNames.SetNoteNameLanguage(true);
+class CMvwinDoc::Batch {
+public:
+    explicit Batch(CMvwinDoc& doc) : m_doc(doc) { ++m_doc.m_batchDepth; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() {
+        if (--m_doc.m_batchDepth == 0) {
+            m_doc.flush();
+        }
     }
-    const ChordSize size = chordSizeForRow(6 - settings.sizeMode());
-    m_frameUnit = size.frameUnit;
-    m_ui.selectChordSizeItem(size.comboItem());
+
+private:
+    CMvwinDoc& m_doc;
+};
+
+CMvwinDoc::CMvwinDoc(Settings& settings, DocumentUi& ui) : m_settings(settings), m_ui(ui) {
+    m_settingsSubscription = m_settings.subscribe([this] {
+        if (m_startedUp) {
+            applyLanguage();
+            notify(Change::Settings);
+        }
+    });
 }
 
-void CMvwinDoc::copySettingsBack() const {
-    if (m_settings == nullptr) {
-        return;
+void CMvwinDoc::notify(Change changes) {
+    m_pending |= changes;
+    if (m_batchDepth == 0) {
+        flush();
     }
-    const DocumentSettings& copy = m_workingSettings;
-    SettingsRecord& settings = *m_settings;
-    settings.midiOutputName = copy.midiOutputName;
-    settings.instrument = copy.instrument;
-    settings.velocity = copy.velocity;
-    settings.duration = copy.duration;
-    settings.separation = copy.separation;
-    settings.soundStrings = copy.soundStrings;
-    settings.noteFret = copy.noteFret;
-    settings.noColour = copy.noColour;
-    settings.notesClearPrevious = copy.notesClearPrevious;
-    settings.diagramClearPrevious = copy.diagramClearPrevious;
-    settings.shortNames = copy.shortNames;
-    settings.german = copy.german;
-    settings.userDirLocation = copy.userDirLocation;
 }
 
-void CMvwinDoc::deleteContents() {
+void CMvwinDoc::flush() {
+    const Change changes = std::exchange(m_pending, Change::None);
+    if (changes != Change::None) {
+        // Every rebuilt caption forgets the view's mark.
+        m_marked = false;
+        m_observers.notify(changes);
+    }
+    // A message comes after the views show what led to it.
+    if (!m_pendingMessage.empty()) {
+        m_ui.showMessage(std::exchange(m_pendingMessage, {}), MessageIcon::Information);
+    }
+}
+
+// --- Start ---------------------------------------------------------------------------------
+
+void CMvwinDoc::finishStartUp() {
+    const Batch batch(*this);
+    m_startedUp = true;
+    applyLanguage();
+    m_frameUnit = chordSizeForRow(6 - m_settings->sizeMode()).frameUnit;
+    notify(Change::Settings | Change::ChordSize);
+}
+
+void CMvwinDoc::newDocument(const std::function<void(SettingsRecord&)>& reloadSettings) {
+    const Batch batch(*this);
     m_history.ClearHistory();
+    m_settings.change(reloadSettings);
+    notify(Change::Settings);
+}
+
+void CMvwinDoc::applyLanguage() {
+    if (m_noteNames.IsGerman() != m_settings->german) {
+        m_noteNames.SetNoteNameLanguage(m_settings->german);
+    }
 }
 
 // --- The current chord ---------------------------------------------------------------------
@@ -90,18 +101,15 @@ Voicing CMvwinDoc::voicing(int row) const {
     return voicing;
 }
 
-bool CMvwinDoc::regularSpanSetting() const {
-    return m_settings != nullptr ? m_settings->regularSpan() : m_span != 0;
+bool CMvwinDoc::regularSpan() const {
+    return m_startedUp ? m_settings->regularSpan() : m_regularSpanBeforeStart;
 }
 
 void CMvwinDoc::FindVoicings(NoteMask mask) {
-    if (m_settings != nullptr) {
-        m_span = m_settings->regularSpan() ? 1 : 0;
-    }
     m_voicingCount = 0;
     m_pageCount = 0;
     VoicingList found;
-    melvore::FindVoicings(mask, m_grid, m_span != 0 ? Span::Regular : Span::Reduced, found);
+    melvore::FindVoicings(mask, m_grid, regularSpan() ? Span::Regular : Span::Reduced, found);
     for (int row = 0; row < found.count; ++row) {
         const Voicing& voicing = found.rows[row];
         for (int string = 0; string < kStringCount; ++string) {
@@ -111,12 +119,13 @@ void CMvwinDoc::FindVoicings(NoteMask mask) {
     }
     m_voicingCount = found.count;
     if (m_voicingCount > 0) {
-        ChordNameOf(mask, m_userChords, m_chordName);
+        ChordNameOf(mask, m_userDirectory.entries(), m_chordName);
         CountPages();
     } else {
         m_chordName.clear();
     }
     m_voicingsComputed = true;
+    notify(Change::Chord | Change::Page);
 }
 
 // --- Notes and tuning ----------------------------------------------------------------------
@@ -125,18 +134,17 @@ NamedNote CMvwinDoc::NoteName(std::uint16_t noteBit, FlatFlags flatFlags, bool p
     if (flatFlags == 2048) {
         flatFlags = m_flatFlags;
     }
-    return melvore::NoteName(m_noteNames, noteBit, flatFlags, padToTwo,
-                             m_workingSettings.noColour != 0);
+    return melvore::NoteName(m_noteNames, noteBit, flatFlags, padToTwo, m_settings->noColour);
 }
 
 void CMvwinDoc::setTuning(const Tuning& tuning) {
+    const Batch batch(*this);
     m_tuning = tuning;
     m_grid.RebuildFretNoteGrid(tuning.notes);
-    RebuildCaption();
     if (m_voicingCount != 0) {
         FindVoicings(m_noteMask);
-        refreshViews();
     }
+    notify(Change::Tuning);
 }
 
 // --- Pages ---------------------------------------------------------------------------------
@@ -145,12 +153,12 @@ void CMvwinDoc::CountPages() {
     const int perPage = chordSize().chordsPerPage;
     m_pageCount = m_voicingCount / perPage + (m_voicingCount % perPage != 0 ? 1 : 0);
     m_currentPage = 0;
-    RebuildCaption();
+    notify(Change::Page);
 }
 
 int CMvwinDoc::ChordsOnPage() const {
     if (m_scratchPadMode) {
-        return m_scratchPadCount;
+        return m_scratchPad.count();
     }
     const int perPage = chordSize().chordsPerPage;
     if (m_currentPage + 1 != m_pageCount) {
@@ -163,46 +171,45 @@ int CMvwinDoc::ChordsOnPage() const {
     return remainder;
 }
 
-void CMvwinDoc::SetChordSize(int chordsPerRow, bool fromDialog) {
+void CMvwinDoc::SetChordSize(int chordsPerRow) {
     const ChordSize size = chordSizeForRow(chordsPerRow);
     if (size.frameUnit == m_frameUnit) {
         return;
     }
+    const Batch batch(*this);
     m_frameUnit = size.frameUnit;
-    if (m_settings != nullptr) {
-        m_settings->setSizeMode(size.sizeMode());
-    }
-    if (fromDialog) {
-        m_ui.selectChordSizeItem(size.comboItem());
-    }
-    m_ui.redrawAllViews();
+    m_settings.change([&size](SettingsRecord& record) { record.setSizeMode(size.sizeMode()); });
     CountPages();
+    notify(Change::ChordSize);
 }
 
 // --- History -------------------------------------------------------------------------------
 
 bool CMvwinDoc::historyOn() const {
-    return m_settings == nullptr || m_settings->includeHistory != 0;
+    return !m_startedUp || m_settings->includeHistory;
 }
 
 int CMvwinDoc::historyLimit() const {
-    if (m_settings == nullptr) {
-        return kHistoryLimitWithoutWindow;
+    if (!m_startedUp) {
+        return kHistoryLimitBeforeStart;
     }
-    return m_settings->includeHistory != 0 ? m_settings->historyBufferSize : 0;
+    return m_settings->includeHistory ? m_settings->historyBufferSize : 0;
 }
 
-void CMvwinDoc::changeHistorySettings(int includeHistory, int bufferSize) {
-    if (m_settings == nullptr || ((includeHistory != 0) == (m_settings->includeHistory != 0) &&
-                                  bufferSize == m_settings->historyBufferSize)) {
+void CMvwinDoc::changeHistorySettings(bool includeHistory, int bufferSize) {
+    if (includeHistory == m_settings->includeHistory &&
+        bufferSize == m_settings->historyBufferSize) {
         return;
     }
-    if (includeHistory == 0) {
+    const Batch batch(*this);
+    if (!includeHistory) {
         m_history.ClearHistory();
     }
-    m_settings->includeHistory = includeHistory;
-    m_settings->historyBufferSize = bufferSize;
-    if (includeHistory != 0) {
+    m_settings.change([&](SettingsRecord& record) {
+        record.includeHistory = includeHistory;
+        record.historyBufferSize = bufferSize;
+    });
+    if (includeHistory) {
         m_history.TrimHistory(historyLimit(), false);
     }
 }
@@ -211,6 +218,7 @@ void CMvwinDoc::changeHistorySettings(int includeHistory, int bufferSize) {
 
 CommandState CMvwinDoc::StateOf(int command) const {
     const bool pad = m_scratchPadMode;
+    const int padCount = m_scratchPad.count();
     const bool onHistory = historyOn() && !pad;
     const int position = m_history.position();
     const bool display = m_chordDisplay && !pad;
@@ -220,15 +228,15 @@ CommandState CMvwinDoc::StateOf(int command) const {
         case cmd::kLoadHtml:
             return {pad, false};
         case cmd::kSaveAsHtml:
-            return {pad ? m_scratchPadCount != 0 : m_voicingCount != 0 || !m_chordDisplay, false};
+            return {pad ? padCount != 0 : m_voicingCount != 0 || !m_chordDisplay, false};
         case cmd::kSave:
-            return {pad && m_scratchPadChanged, false};
+            return {pad && m_scratchPad.changed(), false};
         case cmd::kMelvore:
         case cmd::kChordDirectory:
         case cmd::kUserDirectory:
             return {!pad, false};
         case cmd::kClear:
-            return {pad ? m_scratchPadCount != 0 : m_voicingCount != 0, false};
+            return {pad ? padCount != 0 : m_voicingCount != 0, false};
         case cmd::kClearAll:
             return {onHistory && m_history.size() != 0, false};
         case cmd::kBack:
@@ -238,7 +246,7 @@ CommandState CMvwinDoc::StateOf(int command) const {
         case cmd::kEndHistory:
             return {onHistory && position < m_history.size(), false};
         case cmd::kReducedSpan:
-            return {!pad, !regularSpanSetting()};
+            return {!pad, !regularSpan()};
         case cmd::kCopy:
             return {m_marked, false};
         case cmd::kCopyToScratchPad:
@@ -246,7 +254,7 @@ CommandState CMvwinDoc::StateOf(int command) const {
         case cmd::kCutFromScratchPad:
             return {m_marked && pad, false};
         case cmd::kScratchPadAttributes:
-            return {m_marked && pad && m_scratchPadCount != 0, false};
+            return {m_marked && pad && padCount != 0, false};
         case cmd::kFirstPage:
             return {hasPageBefore, false};
         case cmd::kPreviousPage:
@@ -265,12 +273,14 @@ CommandState CMvwinDoc::StateOf(int command) const {
     }
 }
 
-void CMvwinDoc::acceptNotes(NoteMask mask, FlatFlags flatFlags, int clearPrevious) {
+void CMvwinDoc::acceptNotes(NoteMask mask, FlatFlags flatFlags, bool clearPrevious) {
+    const Batch batch(*this);
     m_noteMask = mask;
     m_rememberedNotesMask = mask;
     m_flatFlags = flatFlags;
     m_rememberedNotesFlatFlags = flatFlags;
-    m_workingSettings.notesClearPrevious = clearPrevious;
+    m_settings.change(
+        [clearPrevious](SettingsRecord& record) { record.notesClearPrevious = clearPrevious; });
     FinishChordChange(ChordSource::NoteEntry);
 }
 
@@ -279,35 +289,30 @@ void CMvwinDoc::chooseDirectoryChord(NoteBit root, int type, bool shortNames) {
     if (rootIndex < 0 || type < 0 || type >= kChordTypeCount) {
         return;
     }
+    const Batch batch(*this);
     m_directoryRoot = root;
     m_directoryType = type;
-    m_workingSettings.shortNames = shortNames ? 1 : 0;
+    m_settings.change([shortNames](SettingsRecord& record) { record.shortNames = shortNames; });
     m_noteMask = ChordMask(rootIndex, type);
     m_flatFlags = SpellingOf(m_noteMask);
     FinishChordChange(ChordSource::ChordDirectory);
 }
 
 void CMvwinDoc::FinishChordChange(ChordSource source) {
+    const Batch batch(*this);
     FindVoicings(m_noteMask);
-    refreshViews();
     if (m_voicingCount != 0 || m_noteMask == 0) {
         m_history.RecordChord(m_noteMask, historyLimit(), source == ChordSource::ChordDirectory);
     } else {
-        m_ui.showMessage(kTextNoChordsFound, MessageIcon::Information);
+        m_pendingMessage = kTextNoChordsFound;
     }
 }
 
-void CMvwinDoc::refreshViews() {
-    m_ui.redrawAllViews();
-    RebuildCaption();
-}
-
 void CMvwinDoc::OnClear() {
-    m_marked = false;
-    m_ui.clearMark();
+    const Batch batch(*this);
     if (m_scratchPadMode) {
-        m_scratchPadCount = 0;
-        m_scratchPadChanged = false;
+        m_scratchPad.clear();
+        notify(Change::ScratchPad);
     } else if (!historyOn()) {
         m_noteMask = 0;
         FindVoicings(m_noteMask);
@@ -317,17 +322,18 @@ void CMvwinDoc::OnClear() {
         }
         FindVoicings(m_noteMask);
     }
-    refreshViews();
+    // The mark goes even when nothing else changed.
+    notify(Change::Chord);
 }
 
 void CMvwinDoc::OnClearAll() {
     if (!historyOn()) {
         return;
     }
+    const Batch batch(*this);
     m_history.ClearHistory();
     m_noteMask = 0;
     FindVoicings(m_noteMask);
-    refreshViews();
 }
 
 void CMvwinDoc::showChordFromHistory(std::optional<NoteMask> mask) {
@@ -336,7 +342,6 @@ void CMvwinDoc::showChordFromHistory(std::optional<NoteMask> mask) {
     }
     m_noteMask = *mask;
     FindVoicings(m_noteMask);
-    refreshViews();
 }
 
 void CMvwinDoc::OnBack() {
@@ -353,137 +358,85 @@ void CMvwinDoc::OnEndHistory() {
 }
 
 void CMvwinDoc::OnReducedSpan() {
-    if (m_settings != nullptr) {
-        m_settings->toggleSpan();
+    const Batch batch(*this);
+    if (m_startedUp) {
+        m_settings.change([](SettingsRecord& record) { record.toggleSpan(); });
     } else {
-        m_span ^= 1;
+        m_regularSpanBeforeStart = !m_regularSpanBeforeStart;
     }
     FindVoicings(m_noteMask);
-    refreshViews();
 }
 
 void CMvwinDoc::setGermanNames(bool german) {
-    if (german == (m_workingSettings.german != 0)) {
+    if (german == m_settings->german) {
         return;
     }
-    m_workingSettings.german = german ? 1 : 0;
-    m_noteNames.SetNoteNameLanguage(german);
-    // The tuning in the status text is named in the new language too.
-    refreshViews();
+    const Batch batch(*this);
+    m_settings.change([german](SettingsRecord& record) { record.german = german; });
+    applyLanguage();
+    notify(Change::Settings);
 }
 
 void CMvwinDoc::OnChordDisplay() {
     m_chordDisplay = !m_chordDisplay;
-    refreshViews();
+    notify(Change::Mode);
 }
 
 void CMvwinDoc::OnFretboard() {
     m_chordDisplay = !m_chordDisplay;
-    m_marked = false;
-    m_ui.clearMark();
-    refreshViews();
+    notify(Change::Mode);
 }
 
 void CMvwinDoc::OnScratchPad() {
     m_scratchPadMode = !m_scratchPadMode;
-    refreshViews();
+    notify(Change::Mode);
 }
 
 void CMvwinDoc::OnFirstPage() {
-    if (m_currentPage != 0) {
-        m_currentPage = 0;
-    }
-    refreshViews();
+    m_currentPage = 0;
+    notify(Change::Page);
 }
 
 void CMvwinDoc::OnPreviousPage() {
     if (m_currentPage > 0) {
         --m_currentPage;
     }
-    refreshViews();
+    notify(Change::Page);
 }
 
 void CMvwinDoc::OnNextPage() {
     if (m_currentPage + 1 < m_pageCount) {
         ++m_currentPage;
     }
-    refreshViews();
+    notify(Change::Page);
 }
 
 void CMvwinDoc::OnLastPage() {
     if (m_currentPage + 1 < m_pageCount && m_pageCount >= 2) {
         m_currentPage = m_pageCount - 1;
     }
-    refreshViews();
+    notify(Change::Page);
 }
 
 // --- Caption -------------------------------------------------------------------------------
 
-std::string CMvwinDoc::statusText() const {
-    std::string status = kTextTuningPrefix;
-    int compactness = 0;
-    const bool chordDisplayShown = m_chordDisplay && !m_scratchPadMode;
-    if (const std::optional<ScreenMetrics> screen = m_ui.viewScreen()) {
-        const int dpi = (screen->dpiX + screen->dpiY + 1) / 2;
-        const bool large = screen->desktopWidth >= 1280 && screen->desktopHeight >= 1024;
-        const bool medium = screen->desktopWidth >= 1024 && screen->desktopHeight >= 768;
-        if (large) {
-            status = dpi <= 120 ? kTextTuningPrefix : kTextTuningPrefixShort;
-        } else if (medium) {
-            status = dpi <= 96    ? kTextTuningPrefix
-                     : dpi <= 120 ? kTextTuningPrefixShort
-                                  : kTextTuningPrefixShortest;
-            compactness = dpi > 120 ? 5 : 0;
-        } else {
-            status = dpi <= 96 ? kTextTuningPrefixShort : kTextTuningPrefixShortest;
-            compactness = dpi <= 96 ? 0 : dpi <= 120 ? 6 : 10;
-        }
-    }
-
-    std::string tuningName;
-    const bool named = RecognizeTuning(m_tuning.notes, tuningName) != 0;
-    if (named) {
-        status += tuningName + " (";
-    }
+Caption CMvwinDoc::RebuildCaption(const std::optional<ScreenMetrics>& screen) const {
+    StatusFacts facts;
+    facts.screen = screen;
+    RecognizeTuning(m_tuning.notes, facts.tuningName);
     // Padded to two characters, the names stand in columns: "E A D G B E".
     for (int string = kStringCount - 1; string >= 0; --string) {
-        std::string name = NoteName(m_tuning.notes[string], m_flatFlags, true).name;
-        if (string == 0 && named) {
-            name = name.substr(0, 1) + ")";
-        }
-        status += name;
+        facts.openStrings[kStringCount - 1 - string] =
+            NoteName(m_tuning.notes[string], m_flatFlags, true).name;
     }
-
-    if (m_scratchPadMode) {
-        if (m_scratchPadCount != 0) {
-            status += fillNumbers(kTextScratchPadCount, {m_scratchPadCount});
-        }
-    } else if (m_voicingCount != 0) {
-        if (compactness != 0 && chordDisplayShown) {
-            --compactness;
-            if (compactness <= 6) {
-                status += fillNumbers(kTextInversionsCompact, {m_voicingCount});
-            } else {
-                status += fillNumbers(kTextInversionsShortest, {m_voicingCount});
-                compactness -= 3;
-            }
-        } else {
-            status += fillNumbers(kTextInversions, {m_voicingCount});
-        }
-        if (chordDisplayShown) {
-            status += fillNumbers(compactness == 0 ? kTextPageOf : kTextPageCompact,
-                                  {m_currentPage + 1, m_pageCount});
-        }
-    }
-    return status;
-}
-
-bool CMvwinDoc::RebuildCaption() {
-    const std::string status = statusText();
-    m_marked = false;
-    m_ui.clearMark();
-    const std::string& title = m_scratchPadMode ? std::string(kTextScratchPad) : m_chordName;
-    return m_ui.showCaption(title, title, status);
+    facts.scratchPadMode = m_scratchPadMode;
+    facts.scratchPadCount = m_scratchPad.count();
+    facts.chordDisplayShown = m_chordDisplay && !m_scratchPadMode;
+    facts.voicingCount = m_voicingCount;
+    facts.currentPage = m_currentPage;
+    facts.pageCount = m_pageCount;
+    const std::string title = m_scratchPadMode ? std::string(kTextScratchPad) : m_chordName;
+    return {title, title, statusText(facts)};
 }
 
 }  // namespace melvore

@@ -1,39 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "core/observers.h"
 #include "document/chord_size.h"
+#include "document/document_change.h"
 #include "document/document_ui.h"
 #include "document/history.h"
+#include "document/status_text.h"
 #include "document/word_2dim_array.h"
+#include "files/user_directory.h"
 #include "music/notes.h"
 #include "music/tuning.h"
-#include "music/user_chord.h"
 #include "music/voicing_finder.h"
+#include "scratchpad/scratch_pad.h"
+#include "settings/settings.h"
 
 namespace melvore {
-
-struct SettingsRecord;
-
-// The document's own copies of the chord, sound and language settings, taken from the
-// settings at the first draw and given back at shut-down.
-struct DocumentSettings {
-    std::string midiOutputName;
-    int instrument = 3025;
-    int velocity = 64;
-    int duration = 2500;
-    int separation = 30;
-    int soundStrings = 0;
-    int noteFret = 0;
-    int noColour = 0;
-    int graphx = 32;
-    int notesClearPrevious = 1;
-    int diagramClearPrevious = 1;
-    int shortNames = 0;
-    int german = 0;
-    int userDirLocation = 0;
-};
 
 // Which command chose a chord: the note entry and the user directory keep at most 100
 // chords when they append to the history, the chord directory appends regardless.
@@ -44,24 +29,41 @@ struct CommandState {
     bool checked;
 };
 
+// The document title and the two status panes.
+struct Caption {
+    std::string title;
+    std::string chordPane;
+    std::string statusPane;
+
+    bool operator==(const Caption&) const = default;
+};
+
 inline constexpr int kVoicingTableRows = 152;
 inline constexpr int kVoicingTableColumns = 7;
 
 // The one document of a run: the current chord with its fingerings and pages, the tuning,
-// the display modes, the history and the working copies of the settings.
+// the display modes, the history, the scratch pad and the user directory. It reads and
+// changes the settings through their owner, and tells its observers what each command
+// changed, once, when the command is done.
 class CMvwinDoc {
 public:
-    explicit CMvwinDoc(DocumentUi& ui);
+    CMvwinDoc(Settings& settings, DocumentUi& ui);
+    CMvwinDoc(const CMvwinDoc&) = delete;
+    CMvwinDoc& operator=(const CMvwinDoc&) = delete;
 
-    // --- Start and end -------------------------------------------------------------------
-    // Called once before the view first paints: takes the settings of the main window,
-    // which from now on exists, and applies them.
-    void finishStartUp(SettingsRecord& settings);
-    // Gives the working copies back to the settings at shut-down.
-    void copySettingsBack() const;
-    bool mainWindowExists() const { return m_settings != nullptr; }
-    // Renews the document for a new run of commands (Ctrl+N): the history starts empty.
-    void deleteContents();
+    [[nodiscard]] Subscription subscribe(std::function<void(Change)> observer) {
+        return m_observers.subscribe(std::move(observer));
+    }
+    std::size_t observerCount() const { return m_observers.size(); }
+
+    // --- Start ---------------------------------------------------------------------------
+    // Called once, before the window first paints: from now on the document takes its span,
+    // history length, language and chord size from the settings. Before, it searches in the
+    // regular span and keeps ten chords of history.
+    void finishStartUp();
+    bool startedUp() const { return m_startedUp; }
+    // Ctrl+N: the history starts empty and `reloadSettings` reads the stored settings again.
+    void newDocument(const std::function<void(SettingsRecord&)>& reloadSettings);
 
     // --- The current chord ---------------------------------------------------------------
     NoteMask noteMask() const { return m_noteMask; }
@@ -80,7 +82,7 @@ public:
     // Names a note as the document spells it; FlatFlags 2048 stands for the current chord's.
     NamedNote NoteName(std::uint16_t noteBit, FlatFlags flatFlags, bool padToTwo) const;
     const NoteNameTable& noteNames() const { return m_noteNames; }
-    const std::vector<CUdir>& userChords() const { return m_userChords; }
+    const UserDirectory& userDirectory() const { return m_userDirectory; }
 
     // --- Tuning --------------------------------------------------------------------------
     const Tuning& tuning() const { return m_tuning; }
@@ -95,23 +97,22 @@ public:
     int pageCount() const { return m_pageCount; }
     void CountPages();
     int ChordsOnPage() const;
-    // From the Size dialog (`fromDialog`) or the toolbar's size box.
-    void SetChordSize(int chordsPerRow, bool fromDialog);
+    // From the Size dialog or the toolbar's size box.
+    void SetChordSize(int chordsPerRow);
 
     // --- Display modes -------------------------------------------------------------------
     bool chordDisplay() const { return m_chordDisplay; }
     bool scratchPadMode() const { return m_scratchPadMode; }
-    int scratchPadCount() const { return m_scratchPadCount; }
+    const ScratchPad& scratchPad() const { return m_scratchPad; }
     bool somethingMarked() const { return m_marked; }
     void setMarked(bool marked) { m_marked = marked; }
-    const DocumentSettings& settings() const { return m_workingSettings; }
 
     // --- History -------------------------------------------------------------------------
     const History& history() const { return m_history; }
     bool historyOn() const;
     int historyLimit() const;
     // After the history settings were edited.
-    void changeHistorySettings(int includeHistory, int bufferSize);
+    void changeHistorySettings(bool includeHistory, int bufferSize);
 
     // --- Commands ------------------------------------------------------------------------
     CommandState StateOf(int command) const;
@@ -119,7 +120,7 @@ public:
     // The note entry: it always starts by spelling every black key as a sharp.
     void beginNoteEntry() { m_flatFlags = 0; }
     // OK on the Notes page with these notes ticked.
-    void acceptNotes(NoteMask mask, FlatFlags flatFlags, int clearPrevious);
+    void acceptNotes(NoteMask mask, FlatFlags flatFlags, bool clearPrevious);
     // OK in the Chord Directory with root (a note bit), chord type 0..36 and the list's form.
     void chooseDirectoryChord(NoteBit root, int type, bool shortNames);
     NoteBit directoryRoot() const { return m_directoryRoot; }
@@ -144,18 +145,28 @@ public:
 
     // The steps that follow every chord choice.
     void FinishChordChange(ChordSource source);
-    // Rebuilds the title and the two status panes; false when there is no status bar.
-    bool RebuildCaption();
+
+    // The title and the status panes for a window on `screen` (nothing: no window).
+    Caption RebuildCaption(const std::optional<ScreenMetrics>& screen) const;
 
 private:
-    // The status text as RebuildCaption shows it.
-    std::string statusText() const;
-    bool regularSpanSetting() const;
-    void showChordFromHistory(std::optional<NoteMask> mask);
-    void refreshViews();
+    // Observers hear of a command's changes once, when its outermost batch ends.
+    class Batch;
+    void notify(Change changes);
+    void flush();
 
+    bool regularSpan() const;
+    void applyLanguage();
+    void showChordFromHistory(std::optional<NoteMask> mask);
+
+    Settings& m_settings;
     DocumentUi& m_ui;
-    SettingsRecord* m_settings = nullptr;  // the main window's; set once it exists
+    Observers<Change> m_observers;
+    Subscription m_settingsSubscription;
+    int m_batchDepth = 0;
+    Change m_pending = Change::None;
+    std::string m_pendingMessage;
+    bool m_startedUp = false;
 
     NoteNameTable m_noteNames;
     Tuning m_tuning = kStandardTuning;
@@ -174,17 +185,15 @@ private:
 
     bool m_chordDisplay = true;
     bool m_scratchPadMode = false;
-    int m_scratchPadCount = 0;
-    bool m_scratchPadChanged = false;
     bool m_marked = false;
     int m_frameUnit = 50;
     int m_currentPage = 0;
     int m_pageCount = 0;
-    int m_span = 1;
+    bool m_regularSpanBeforeStart = true;
 
     History m_history;
-    DocumentSettings m_workingSettings;
-    std::vector<CUdir> m_userChords;
+    ScratchPad m_scratchPad;
+    UserDirectory m_userDirectory;
 };
 
 }  // namespace melvore

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "settings/settings_record.h"
 #include "settings/settings_store.h"
@@ -21,15 +20,15 @@ struct LoadContext {
 // Today's local date and the version of this build.
 LoadContext currentLoadContext();
 
-// Reads every setting except the window placement, each with its default for a missing or
-// unreadable value, and puts out-of-range fonts, dates, intervals, versions and history sizes
-// right. The font size bounds are taken from `record`.
+// Reads every setting, each with its default for a missing or unreadable value, and puts
+// out-of-range values right. The font size bounds are taken from `record`.
 void LoadSettings(const SettingsStore& store, SettingsRecord& record, const LoadContext& context);
 
-// Writes every setting, the window placement last and only when there is one.
-void SaveSettings(SettingsStore& store, const SettingsRecord& record);
+// Reads again the settings the window keeps (Ctrl+N); the document's stay as they are.
+void ReloadWindowSettings(const SettingsStore& store, SettingsRecord& record,
+                          const LoadContext& context);
 
-// The saved window placement as the window system gave it, or nothing when none was saved.
-std::optional<SettingsBytes> LoadWindowPlacement(const SettingsStore& store);
+// Writes every setting; the window placement only when there is one.
+void SaveSettings(SettingsStore& store, const SettingsRecord& record);
 
 }  // namespace melvore

@@ -32,48 +32,60 @@ inline constexpr std::uint16_t kSizeModeMask = 6;
 inline constexpr int kSizeModeShift = 1;
 }  // namespace exp_flags
 
-// Every persistent setting with its default, named after the value it is stored under.
+// How the dots of a chord frame are drawn ("graphx"): plain pixels, or with smoothed edges.
+// The stored number is kept as it was read; `dotMode()` gives the mode it stands for.
+enum class DotMode : int { Plain = 16, Smooth = 32 };
+
+// Where new user directory files go ("UdirLoc").
+enum class UserDirLocation : int { WorkingFolder = 0, DocumentsFolder = 1 };
+
+// How a scratch pad chord title stands over its frame ("chtitle_just").
+enum class TitleJustification : int { Left = 0, Centre = 1, Right = 2 };
+
+// Every persistent setting with its default. Where each is stored, its range and how a bad
+// stored value is put right are declared in setting_descriptors.cpp, once per setting.
 struct SettingsRecord {
     FontSetting chordHeaderFont{kDefaultFace, 0, kDefaultFontSizeWeight, 0, 120, 280};
-    int chordHeaderFilterFonts = 1;  // "chdhdr_fltr_fnts"
+    bool chordHeaderFilterFonts = true;
     FontSetting scratchPadTitleFont{kDefaultFace, 0, kDefaultFontSizeWeight, 0, 80, 180};
-    int scratchPadFilterFonts = 1;              // "spad_fltr_fnts"
-    std::string noteFont = kDefaultFace;        // "note_fnt"
-    int mm = 5;                                 // "mm", carried
-    std::string fontFaceName = kDefaultFace;    // "fnt_fcnme", carried
-    std::uint16_t exp = 0;                      // "exp"
-    std::string midiOutputName;                 // "Midi\\Output" "Name"
-    int instrument = 3025;                      // "instr"
-    int velocity = 64;                          // "vel"
-    int duration = 2500;                        // "dur"
-    int separation = 30;                        // "sep"
-    int soundStrings = 0;                       // "snotes"
-    int noteFret = 0;                           // "notefret"
-    int noColour = 0;                           // "nocol"
-    int graphx = 32;                            // "graphx"
-    int notesClearPrevious = 0;                 // "mv_clrprev"
-    int diagramClearPrevious = 0;               // "mv_clrprev_mvdgm"
-    int shortNames = 0;                         // "sht_names"
-    int german = 0;                             // "deutsch"
-    int userDirLocation = 0;                    // "UdirLoc"
-    int includeHistory = 1;                     // "inc_his"
-    int historyBufferSize = 50;                 // "his_buf_sz"
-    int webUpdates = 0;                         // "web_updates"
-    int lastCheckDate = 19700101;               // "dt_upchk", yyyymmdd
-    int checkCount = 0;                         // "uchk_ct"
-    int checkIntervalDays = 0;                  // "upchk_dy_itvl"
-    int versionAtLastCheck = 256;               // "ver_l_upchk"
-    int htmlBackground = 0xC0C0C0;              // "bgcol", 0x00RRGGBB
-    int htmlText = 0;                           // "txtcol", 0x00RRGGBB
-    int htmlFontIndex = 4;                      // "html_fnt_ndx"
-    int htmlInlineStyle = 0;                    // "html_inl_style"
-    int htmlLanguage = 0;                       // "html_lang"
-    int pageTitle = 1;                          // "pgtitle"
-    int chordTitle = 1;                         // "chdtitle"
-    int chordTitleTop = 1;                      // "chtitle_top"
-    int chordTitleJustify = 1;                  // "chtitle_just"
-    std::vector<std::uint8_t> windowPlacement;  // "w_pl"
+    bool scratchPadFilterFonts = true;
+    std::string noteFont = kDefaultFace;
+    int mm = 5;                               // carried, nothing reads it
+    std::string fontFaceName = kDefaultFace;  // carried, nothing reads it
+    std::uint16_t exp = 0;
+    std::string midiOutputName;
+    int instrument = 3025;  // 3000 + General MIDI program
+    int velocity = 64;
+    int duration = 2500;  // milliseconds
+    int separation = 30;  // milliseconds between the notes of a chord
+    bool soundStrings = false;
+    bool noteFret = false;
+    bool noColour = false;
+    DotMode graphx = DotMode::Smooth;
+    bool notesClearPrevious = false;
+    bool diagramClearPrevious = false;
+    bool shortNames = false;
+    bool german = false;
+    UserDirLocation userDirLocation = UserDirLocation::WorkingFolder;
+    bool includeHistory = true;
+    int historyBufferSize = 50;
+    bool webUpdates = false;
+    int lastCheckDate = 19700101;  // yyyymmdd
+    int checkCount = 0;
+    int checkIntervalDays = 0;
+    int versionAtLastCheck = 256;  // (major * 65536) + minor
+    int htmlBackground = 0xC0C0C0;  // 0x00RRGGBB
+    int htmlText = 0;               // 0x00RRGGBB
+    int htmlFontIndex = 4;
+    bool htmlInlineStyle = false;
+    bool htmlLanguage = false;
+    bool pageTitle = true;
+    bool chordTitle = true;
+    bool chordTitleTop = true;
+    TitleJustification chordTitleJustify = TitleJustification::Centre;
+    std::vector<std::uint8_t> windowPlacement;
 
+    DotMode dotMode() const { return graphx == DotMode::Plain ? DotMode::Plain : DotMode::Smooth; }
     bool regularSpan() const { return (exp & exp_flags::kRegularSpan) != 0; }
     int sizeMode() const { return (exp & exp_flags::kSizeModeMask) >> exp_flags::kSizeModeShift; }
     void setSizeMode(int mode) {

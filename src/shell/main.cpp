@@ -2,17 +2,20 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "display/mvwin_view.h"
 #include "shell/main_frame.h"
+#include "shell/melvore_app.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");
     QSettings storage;
-    melvore::CMainFrame frame(storage);
+    melvore::MelvoreApp melvore(storage);
+    melvore::CMainFrame& frame = melvore.frame();
     // For start-up measurements: leave as soon as the window has been painted once.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {
-        QObject::connect(&frame, &melvore::CMainFrame::startedUp, &app,
+        QObject::connect(frame.view(), &melvore::CMvwinView::firstPainted, &app,
                          [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
     }
     frame.show();

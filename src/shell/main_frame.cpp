@@ -26,6 +26,7 @@
 #include "shell/help_window.h"
 #include "shell/main_status_bar.h"
 #include "shell/menu_letter_keys.h"
+#include "shell/message_box_ui.h"
 #include "shell/toolbar_icons.h"
 
 namespace melvore {
@@ -59,27 +60,15 @@ ToolbarGeometry toolbarGeometry(double dpiX) {
     return {{35, 32}, {28, 26}, 56, 14};
 }
 
-QMessageBox::Icon messageBoxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Information:
-            return QMessageBox::Information;
-        case MessageIcon::Warning:
-            return QMessageBox::Warning;
-        case MessageIcon::Error:
-            return QMessageBox::Critical;
-        case MessageIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 }  // namespace
 
-CMainFrame::CMainFrame(QSettings& storage)
-    : m_storage(storage), m_store(std::make_unique<QSettingsStore>(storage)), m_doc(*this) {
+CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc)
+    : m_storage(storage),
+      m_store(std::make_unique<QSettingsStore>(storage)),
+      m_settings(settings),
+      m_doc(doc) {
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
-    m_view->setFirstPaintHandler([this] { finishStartUp(); });
     setCentralWidget(m_view);
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
@@ -89,10 +78,12 @@ CMainFrame::CMainFrame(QSettings& storage)
     createToolBar();
     setWindowTitle(kAppTitle);
     resize(1024, 768);
-    if (const auto placement = LoadWindowPlacement(*m_store)) {
-        restoreGeometry(QByteArray(reinterpret_cast<const char*>(placement->data()),
-                                   static_cast<qsizetype>(placement->size())));
+    const SettingsBytes& placement = m_settings->windowPlacement;
+    if (!placement.empty()) {
+        restoreGeometry(QByteArray(reinterpret_cast<const char*>(placement.data()),
+                                   static_cast<qsizetype>(placement.size())));
     }
+    m_documentSubscription = m_doc.subscribe([this](Change changes) { documentChanged(changes); });
     qApp->installEventFilter(this);
     updateCommandStates();
 }
@@ -102,12 +93,23 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::loadSettings() {
-    LoadSettings(*m_store, m_settings, currentLoadContext());
+    m_settings.change([this](SettingsRecord& record) {
+        LoadSettings(*m_store, record, currentLoadContext());
+    });
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The document starts up once the window is on the screen, before it is first painted.
+    if (!m_startUpQueued) {
+        m_startUpQueued = true;
+        QMetaObject::invokeMethod(this, &CMainFrame::finishStartUp, Qt::QueuedConnection);
+    }
 }
 
 void CMainFrame::finishStartUp() {
-    m_doc.finishStartUp(m_settings);
-    m_doc.RebuildCaption();
+    m_view->startUp();
+    m_doc.finishStartUp();
     emit startedUp();
 }
 
@@ -188,10 +190,8 @@ void CMainFrame::createToolBar() {
             m_chordSizeBox->setToolTip("Size");
             m_chordSizeBox->setStatusTip(commandPrompt(cmd::kSize).prompt);
             m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
-            connect(m_chordSizeBox, &QComboBox::activated, this, [this](int item) {
-                m_doc.SetChordSize(item + 3, false);
-                updateCommandStates();
-            });
+            connect(m_chordSizeBox, &QComboBox::activated, this,
+                    [this](int item) { m_doc.SetChordSize(item + 3); });
             m_toolBar->addWidget(m_chordSizeBox);
         } else {
             QAction* action = m_actions.at(slot);
@@ -275,16 +275,9 @@ void CMainFrame::createHandlers() {
     };
 }
 
-int CMainFrame::runModal(QDialog& dialog) {
-    const int result = dialog.exec();
-    // Without a window manager nobody hands the keyboard back to the main window.
-    activateWindow();
-    return result;
-}
-
 void CMainFrame::chooseDirectoryChord() {
-    CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(),
-                        m_doc.settings().shortNames != 0, this);
+    CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(), m_settings->shortNames,
+                        this);
     if (runModal(dialog) == QDialog::Accepted) {
         m_doc.chooseDirectoryChord(dialog.root(), dialog.selectedIndex(), dialog.shortNames());
     }
@@ -293,22 +286,21 @@ void CMainFrame::chooseDirectoryChord() {
 void CMainFrame::chooseChordSize() {
     CSizeDialog dialog(m_doc.chordSize().chordsPerRow, this);
     if (runModal(dialog) == QDialog::Accepted) {
-        m_doc.SetChordSize(dialog.chordsPerRow(), true);
+        m_doc.SetChordSize(dialog.chordsPerRow());
     }
 }
 
 void CMainFrame::chooseLanguage() {
-    CLanguageDialog dialog(m_doc.settings().german != 0, this);
+    CLanguageDialog dialog(m_settings->german, this);
     if (runModal(dialog) == QDialog::Accepted) {
         m_doc.setGermanNames(dialog.german());
     }
 }
 
 void CMainFrame::startNewDocument() {
-    m_doc.deleteContents();
-    loadSettings();
-    m_doc.RebuildCaption();
-    redrawAllViews();
+    m_doc.newDocument([this](SettingsRecord& record) {
+        ReloadWindowSettings(*m_store, record, currentLoadContext());
+    });
 }
 
 void CMainFrame::showHelp() {
@@ -322,17 +314,18 @@ void CMainFrame::showHelp() {
 
 void CMainFrame::openDonationPage() {
     if (!QDesktopServices::openUrl(QUrl(kDonationPage))) {
-        showMessage(kVisitDonationPage, MessageIcon::Information);
+        showMessage(kVisitDonationPage);
     }
 }
 
 // --- Shut-down -----------------------------------------------------------------------------
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    m_doc.copySettingsBack();
     const QByteArray geometry = saveGeometry();
-    m_settings.windowPlacement.assign(geometry.begin(), geometry.end());
-    SaveSettings(*m_store, m_settings);
+    m_settings.change([&geometry](SettingsRecord& record) {
+        record.windowPlacement.assign(geometry.begin(), geometry.end());
+    });
+    SaveSettings(*m_store, m_settings.record());
     m_storage.sync();
     event->accept();
 }
@@ -349,45 +342,35 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 // --- What the document shows ---------------------------------------------------------------
 
-void CMainFrame::showMessage(const std::string& text, MessageIcon icon) {
-    QMessageBox box(messageBoxIcon(icon), kAppTitle, QString::fromStdString(text), QMessageBox::Ok,
-                    this);
-    runModal(box);
+void CMainFrame::documentChanged(Change changes) {
+    if (!m_doc.startedUp()) {
+        return;
+    }
+    if (any(changes, Change::ChordSize)) {
+        m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
+    }
+    m_view->updateView();
+    showCaption(m_doc.RebuildCaption(screenMetrics()));
+    updateCommandStates();
 }
 
-void CMainFrame::redrawAllViews() {
-    if (m_view != nullptr) {
-        m_view->updateView();
-    }
-}
-
-std::optional<ScreenMetrics> CMainFrame::viewScreen() const {
-    if (m_view == nullptr) {
-        return std::nullopt;
-    }
+std::optional<ScreenMetrics> CMainFrame::screenMetrics() const {
     const QSize desktop = screen()->size();
     return ScreenMetrics{desktop.width(), desktop.height(), m_view->dpiX(), m_view->dpiY()};
 }
 
-bool CMainFrame::showCaption(const std::string& title, const std::string& chordPane,
-                             const std::string& statusPane) {
-    const QString name = QString::fromStdString(title);
+void CMainFrame::showCaption(const Caption& caption) {
+    const QString name = QString::fromStdString(caption.title);
     setWindowTitle(name.isEmpty() ? QString(kAppTitle) : name + " - " + kAppTitle);
-    if (m_statusBar == nullptr) {
-        return false;
-    }
-    m_statusBar->setPanes(QString::fromStdString(chordPane), QString::fromStdString(statusPane));
+    m_statusBar->setPanes(QString::fromStdString(caption.chordPane),
+                          QString::fromStdString(caption.statusPane));
     m_captionLog.record(windowTitle(), m_statusBar->chordPane(), m_statusBar->statusPane());
-    updateCommandStates();
-    return true;
 }
 
-void CMainFrame::clearMark() {}
-
-void CMainFrame::selectChordSizeItem(int item) {
-    if (m_chordSizeBox != nullptr) {
-        m_chordSizeBox->setCurrentIndex(item);
-    }
+void CMainFrame::showMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, kAppTitle, QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    runModal(box);
 }
 
 }  // namespace melvore

@@ -5,9 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "document/document_ui.h"
 #include "document/mvwin_doc.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 #include "shell/caption_log.h"
 
 class QAction;
@@ -24,12 +23,14 @@ class MainStatusBar;
 class MenuLetterKeys;
 class QSettingsStore;
 
-// The main window: menus, toolbar and status bar around the one view. It owns the settings
-// (read when it is made, written when it closes) and the document, and runs every command.
-class CMainFrame : public QMainWindow, private DocumentUi {
+// The main window: menus, toolbar and status bar around the one view. It reads the settings
+// when it is made and writes them when it closes, runs every command on the document, and
+// shows what the document says changed.
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QSettings& storage);
+    // The settings and the document must outlive the window (see MelvoreApp).
+    CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc);
     ~CMainFrame() override;
 
     CMvwinDoc& document() { return m_doc; }
@@ -38,23 +39,22 @@ public:
 
     void runCommand(int command);
 
+    CMvwinView* view() const { return m_view; }
+
 signals:
-    // The document has finished its start-up at the view's first paint.
+    // The document has finished its start-up, right after the window was first shown.
     void startedUp();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // DocumentUi
-    void showMessage(const std::string& text, MessageIcon icon) override;
-    void redrawAllViews() override;
-    std::optional<ScreenMetrics> viewScreen() const override;
-    bool showCaption(const std::string& title, const std::string& chordPane,
-                     const std::string& statusPane) override;
-    void clearMark() override;
-    void selectChordSizeItem(int item) override;
+    void documentChanged(Change changes);
+    std::optional<ScreenMetrics> screenMetrics() const;
+    void showCaption(const Caption& caption);
+    void showMessage(const std::string& text);
 
     void loadSettings();
     void createHandlers();
@@ -65,7 +65,6 @@ private:
     void updateCommandStates();
     CommandState stateOf(int command) const;
 
-    int runModal(QDialog& dialog);
     void chooseDirectoryChord();
     void chooseChordSize();
     void chooseLanguage();
@@ -75,8 +74,10 @@ private:
 
     QSettings& m_storage;
     std::unique_ptr<QSettingsStore> m_store;
-    SettingsRecord m_settings;
-    CMvwinDoc m_doc;
+    Settings& m_settings;
+    CMvwinDoc& m_doc;
+    Subscription m_documentSubscription;
+    bool m_startUpQueued = false;
     CMvwinView* m_view = nullptr;
     MainStatusBar* m_statusBar = nullptr;
     QToolBar* m_toolBar = nullptr;

@@ -105,8 +105,8 @@ void ChordDrawingTest::dotsAreFilledAndOpenStringsAreRings_data() {
 void ChordDrawingTest::dotsAreFilledAndOpenStringsAreRings() {
     QFETCH(int, graphx);
     Drawing drawing(6, false);
-    drawing.settings.graphx = graphx;
-    drawing.doc.finishStartUp(drawing.settings);
+    drawing.settings.change([&](SettingsRecord& r) { r.graphx = static_cast<DotMode>(graphx); });
+    drawing.doc.finishStartUp();
     drawing.doc.chooseDirectoryChord(noteBitOf(kNoteC), kMajor, false);
     const QImage image = drawing.image();
     ScreenDpi at96;
@@ -135,8 +135,8 @@ void ChordDrawingTest::dotsAreFilledAndOpenStringsAreRings() {
 
 void ChordDrawingTest::noColourDrawsEveryNameBlack() {
     Drawing drawing(6, false);
-    drawing.settings.noColour = 1;
-    drawing.doc.finishStartUp(drawing.settings);
+    drawing.settings.change([&](SettingsRecord& r) { r.noColour = 1; });
+    drawing.doc.finishStartUp();
     drawing.doc.chooseDirectoryChord(noteBitOf(kNoteC), kMajor, false);
     const std::vector<DrawnText> texts = drawing.texts();
     QVERIFY(textsOf(texts).contains("G"));
@@ -155,9 +155,9 @@ void ChordDrawingTest::noColourDrawsEveryNameBlack() {
 
 void ChordDrawingTest::germanNamesAndNoteNameMode() {
     Drawing drawing(6, false);
-    drawing.settings.german = 1;
-    drawing.settings.noteFret = 1;
-    drawing.doc.finishStartUp(drawing.settings);
+    drawing.settings.change([&](SettingsRecord& r) { r.german = 1; });
+    drawing.settings.change([&](SettingsRecord& r) { r.noteFret = 1; });
+    drawing.doc.finishStartUp();
     drawing.doc.acceptNotes(noteBitOf(1) | noteBitOf(5) | noteBitOf(8), kFlatBb, 0);  // Bb D F
     const std::vector<DrawnText> texts = drawing.texts();
     const QStringList names = textsOf(texts);
@@ -178,7 +178,7 @@ void ChordDrawingTest::germanNamesAndNoteNameMode() {
 
 void ChordDrawingTest::laterPagesHoldTheRest() {
     Drawing drawing;
-    drawing.settings.toggleSpan();  // regular span: C ninth has 91 fingerings
+    drawing.settings.change([](SettingsRecord& r) { r.toggleSpan(); });  // regular span: C ninth has 91 fingerings
     drawing.doc.chooseDirectoryChord(noteBitOf(kNoteC), 8, false);
     QCOMPARE(drawing.doc.voicingCount(), 91);
     drawing.doc.OnLastPage();
@@ -186,7 +186,7 @@ void ChordDrawingTest::laterPagesHoldTheRest() {
     QCOMPARE(framesDrawn(texts), 91 - 72);
     QVERIFY(textsOf(texts).contains(QString::fromStdString(drawing.doc.chordName())));
 
-    drawing.doc.SetChordSize(3, false);
+    drawing.doc.SetChordSize(3);
     for (int page = 0; page < 9; ++page) {
         drawing.doc.OnNextPage();
     }
@@ -197,7 +197,7 @@ void ChordDrawingTest::laterPagesHoldTheRest() {
 
 void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     Drawing drawing;
-    drawing.settings.scratchPadTitleFont.colour = 0x0000FF;
+    drawing.settings.change([&](SettingsRecord& r) { r.scratchPadTitleFont.colour = 0x0000FF; });
     drawing.doc.OnScratchPad();
     FrameInput entry;
     entry.frets = {3, 5, 21, 21, 0, 5};  // strings 0..5
@@ -222,7 +222,7 @@ void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     QCOMPARE(svg.count(">X</text>"), 2);
     QVERIFY(drawn("3"));
 
-    drawing.settings.pageTitle = 0;
+    drawing.settings.change([&](SettingsRecord& r) { r.pageTitle = 0; });
     entry.showTitle = false;
     const QString plain = svgOf(context);
     QVERIFY(!plain.contains(">My chords</text>"));

@@ -13,7 +13,7 @@
 #include "display/paint_document.h"
 #include "document/mvwin_doc.h"
 #include "document/recording_ui.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace melvore {
 
@@ -30,20 +30,20 @@ std::vector<DrawnText> textsIn(const QString& svg);
 // A document whose window exists, drawn at 96 DPI.
 struct Drawing {
     RecordingUi ui;
-    SettingsRecord settings;
-    CMvwinDoc doc{ui};
+    Settings settings;
+    CMvwinDoc doc{settings, ui};
 
     explicit Drawing(int chordsPerRow = 6, bool started = true) {
-        settings.setSizeMode(6 - chordsPerRow);
+        settings.change([=](SettingsRecord& record) { record.setSizeMode(6 - chordsPerRow); });
         if (started) {
-            doc.finishStartUp(settings);
+            doc.finishStartUp();
         }
     }
 
     PaintContext context() const {
         ScreenDpi dpi;
         dpi.enabled = true;
-        return PaintContext{.doc = doc, .settings = settings, .dpi = dpi};
+        return PaintContext{.doc = doc, .settings = settings.record(), .dpi = dpi};
     }
 
     QImage image(QSize size = QSize(1056, 480)) const {

@@ -30,31 +30,32 @@ class MvwinViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstPaintStartsTheDocumentThenChecksFaces();
+    void drawsNothingBeforeTheStartUpAndChecksFacesAtIt();
     void scrollBarsFollowTheMode();
     void keysScrollByPageAndLine();
 };
 
-void MvwinViewTest::firstPaintStartsTheDocumentThenChecksFaces() {
+void MvwinViewTest::drawsNothingBeforeTheStartUpAndChecksFacesAtIt() {
     Drawing drawing(6, false);
-    drawing.settings.noteFont = "No Such Face";
+    drawing.settings.change([&](SettingsRecord& r) { r.noteFont = "No Such Face"; });
     CMvwinView view(drawing.doc, drawing.settings);
     QCOMPARE(view.dpiX(), 96);
     QCOMPARE(view.dpiY(), 96);
-    int startUps = 0;
-    view.setFirstPaintHandler([&] {
-        ++startUps;
-        QCOMPARE(drawing.settings.noteFont, std::string("No Such Face"));
-        drawing.doc.finishStartUp(drawing.settings);
-        drawing.doc.chooseDirectoryChord(noteBitOf(3), 0, false);
-    });
     view.resize(600, 400);
-    // The first picture already shows the chord the start-up chose.
+    QSignalSpy painted(&view, &CMvwinView::firstPainted);
+    // Nothing is drawn, and nothing changes, before the document has started up.
+    drawing.doc.chooseDirectoryChord(noteBitOf(3), 0, false);
+    QVERIFY(!anyDark(view.viewport()->grab().toImage()));
+    QCOMPARE(painted.count(), 0);
+    QCOMPARE(drawing.settings->noteFont, std::string("No Such Face"));
+
+    view.startUp();
+    drawing.doc.finishStartUp();
+    QCOMPARE(drawing.settings->noteFont, std::string("Times New Roman"));
+    QCOMPARE(view.faces().display, std::string("Times New Roman"));
     QVERIFY(anyDark(view.viewport()->grab().toImage()));
     view.viewport()->grab();
-    QCOMPARE(startUps, 1);
-    QCOMPARE(drawing.settings.noteFont, std::string("Times New Roman"));
-    QCOMPARE(view.faces().display, std::string("Times New Roman"));
+    QCOMPARE(painted.count(), 1);
 }
 
 void MvwinViewTest::scrollBarsFollowTheMode() {
@@ -84,7 +85,7 @@ void MvwinViewTest::scrollBarsFollowTheMode() {
 
 void MvwinViewTest::keysScrollByPageAndLine() {
     Drawing drawing;
-    drawing.settings.toggleSpan();
+    drawing.settings.change([](SettingsRecord& r) { r.toggleSpan(); });
     drawing.doc.chooseDirectoryChord(noteBitOf(3), 8, false);  // 91 fingerings
     CMvwinView view(drawing.doc, drawing.settings);
     view.resize(500, 300);

@@ -8,11 +8,11 @@ namespace {
 constexpr const char* kStandard = "Standard (E A D G B E)";
 
 TEST_F(DocumentTest, StatusTextOnALargeNormalScreen) {
-    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
-    doc.SetChordSize(6, false);
+    screen = ScreenMetrics{1920, 1080, 96, 96};
+    doc.SetChordSize(6);
     doc.chooseDirectoryChord(8, 0, false);
-    EXPECT_EQ(ui.statusPane, std::string("Tuning: ") + kStandard + "  Inv: 12   Page 1 of 1");
-    EXPECT_EQ(ui.chordPane, "C major");
+    EXPECT_EQ(caption.statusPane, std::string("Tuning: ") + kStandard + "  Inv: 12   Page 1 of 1");
+    EXPECT_EQ(caption.chordPane, "C major");
 }
 
 struct CompactCase {
@@ -37,56 +37,60 @@ TEST_F(DocumentTest, StatusTextGrowsCompactOnSmallOrDenseScreens) {
     };
     doc.chooseDirectoryChord(8, 0, false);
     for (const CompactCase& c : cases) {
-        ui.screen = ScreenMetrics{c.width, c.height, c.dpi, c.dpi};
-        doc.RebuildCaption();
-        EXPECT_EQ(ui.statusPane, c.expected) << c.width << "x" << c.height << "@" << c.dpi;
+        screen = ScreenMetrics{c.width, c.height, c.dpi, c.dpi};
+        caption = doc.RebuildCaption(screen);
+        EXPECT_EQ(caption.statusPane, c.expected) << c.width << "x" << c.height << "@" << c.dpi;
     }
 }
 
 TEST_F(DocumentTest, StatusTextRoundsTheAverageDpi) {
-    ui.screen = ScreenMetrics{1024, 768, 96, 97};  // average 96.5 rounds to 97
+    screen = ScreenMetrics{1024, 768, 96, 97};  // average 96.5 rounds to 97
     doc.chooseDirectoryChord(8, 0, false);
-    EXPECT_EQ(ui.statusPane, "Tng: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
+    EXPECT_EQ(caption.statusPane, "Tng: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
 }
 
 TEST_F(DocumentTest, StatusTextWithoutFingeringsEndsAfterTheTuning) {
-    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
-    doc.RebuildCaption();
-    EXPECT_EQ(ui.statusPane, "Tuning: Standard (E A D G B E)");
-    EXPECT_EQ(ui.title, "");
+    screen = ScreenMetrics{1920, 1080, 96, 96};
+    caption = doc.RebuildCaption(screen);
+    EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");
+    EXPECT_EQ(caption.title, "");
 }
 
 TEST_F(DocumentTest, StatusTextLeavesOutThePageOnTheFretboard) {
-    ui.screen = ScreenMetrics{1024, 768, 144, 144};
+    screen = ScreenMetrics{1024, 768, 144, 144};
     doc.chooseDirectoryChord(8, 0, false);
     doc.OnFretboard();
-    EXPECT_EQ(ui.statusPane, "Tng:Standard (E A D G B E)  Inv: 12");
+    EXPECT_EQ(caption.statusPane, "Tng:Standard (E A D G B E)  Inv: 12");
 }
 
 TEST_F(DocumentTest, StatusTextOfAnUnnamedTuningHasNoBrackets) {
-    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
+    screen = ScreenMetrics{1920, 1080, 96, 96};
     Tuning dropD = kStandardTuning;
     dropD.notes[5] = 32;
     doc.setTuning(dropD);
-    EXPECT_EQ(ui.statusPane, "Tuning: D A D G B E ");
+    EXPECT_EQ(caption.statusPane, "Tuning: D A D G B E ");
     doc.setTuning(kNamedTunings[3].tuning);  // open D spells its F# in two characters
-    EXPECT_EQ(ui.statusPane, "Tuning: Open D (D A D F#A D)");
+    EXPECT_EQ(caption.statusPane, "Tuning: Open D (D A D F#A D)");
 }
 
 TEST_F(DocumentTest, StatusTextSpellsTheTuningWithTheChordsFlats) {
-    ui.screen = ScreenMetrics{1920, 1080, 96, 96};
+    screen = ScreenMetrics{1920, 1080, 96, 96};
     Tuning tuning = kStandardTuning;
     tuning.notes[5] = 2;  // A#/Bb on the 6th string
     doc.setTuning(tuning);
     doc.acceptNotes(2 | 32 | 256, kFlatBb, 0);
-    EXPECT_EQ(ui.statusPane.substr(0, 20), "Tuning: BbA D G B E ");
+    EXPECT_EQ(caption.statusPane.substr(0, 20), "Tuning: BbA D G B E ");
 }
 
 TEST_F(DocumentTest, WithoutAViewTheStatusTextIsNeverCompact) {
     doc.chooseDirectoryChord(8, 0, false);
-    EXPECT_EQ(ui.statusPane, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
-    ui.statusBar = false;
-    EXPECT_FALSE(doc.RebuildCaption());
+    EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
+}
+
+TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndNoFingerings) {
+    doc.chooseDirectoryChord(8, 0, false);
+    doc.OnScratchPad();
+    EXPECT_EQ(caption, (Caption{"Scratch Pad", "Scratch Pad", "Tuning: Standard (E A D G B E)"}));
 }
 
 }  // namespace

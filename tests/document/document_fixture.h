@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "document/mvwin_doc.h"
 #include "recording_ui.h"
-#include "settings/settings_record.h"
+#include "settings/settings.h"
 
 namespace melvore {
 
-// A document whose main window exists, with default settings.
+// A started document with default settings, watched as the window watches it: after every
+// change it tells, the caption is rebuilt for `screen`.
 class DocumentTest : public ::testing::Test {
 protected:
-    DocumentTest() { doc.finishStartUp(settings); }
+    DocumentTest() { doc.finishStartUp(); }
 
     // A note set with exactly `count` fingerings in the regular span (standard tuning).
     static NoteMask maskWithVoicings(int count) {
@@ -27,11 +31,20 @@ protected:
         return 0;
     }
 
-    void useRegularSpan() { settings.exp |= exp_flags::kRegularSpan; }
+    void useRegularSpan() {
+        settings.change([](SettingsRecord& record) { record.exp |= exp_flags::kRegularSpan; });
+    }
 
     RecordingUi ui;
-    SettingsRecord settings;
-    CMvwinDoc doc{ui};
+    Settings settings;
+    CMvwinDoc doc{settings, ui};
+    std::optional<ScreenMetrics> screen;
+    Caption caption;
+    std::vector<Change> changes;
+    Subscription watching = doc.subscribe([this](Change change) {
+        changes.push_back(change);
+        caption = doc.RebuildCaption(screen);
+    });
 };
 
 }  // namespace melvore

@@ -8,9 +8,10 @@ namespace {
 
 constexpr NoteBit kRootA = 1, kRootC = 8, kRootCSharp = 16;
 
-TEST(CMvwinDocStart, StartsEmptyWithTheRegularSpanAndTheStandardTuning) {
+TEST(CMvwinDocStart, BeforeStartUpSearchesTheRegularSpanAndKeepsTenChords) {
     RecordingUi ui;
-    CMvwinDoc doc(ui);
+    Settings settings;
+    CMvwinDoc doc(settings, ui);
     EXPECT_EQ(doc.noteMask(), 0);
     EXPECT_EQ(doc.flatFlags(), 0);
     EXPECT_EQ(doc.chordName(), "");
@@ -23,9 +24,13 @@ TEST(CMvwinDocStart, StartsEmptyWithTheRegularSpanAndTheStandardTuning) {
     EXPECT_EQ(doc.directoryType(), -1);
     EXPECT_TRUE(doc.standardTuning());
     EXPECT_EQ(doc.historyLimit(), 10);
-    // Without the main window the document searches in its own span, the regular one.
-    doc.acceptNotes(1160, 0, 0);
+    // The settings ask for the reduced span, but only a started document follows them.
+    doc.acceptNotes(1160, 0, false);
     EXPECT_EQ(doc.voicingCount(), 20);
+    EXPECT_EQ(doc.RebuildCaption(std::nullopt).title, "C major");
+    doc.finishStartUp();
+    doc.FinishChordChange(ChordSource::NoteEntry);
+    EXPECT_EQ(doc.voicingCount(), 12);
 }
 
 TEST_F(DocumentTest, ChordDirectoryChoiceSetsNotesSpellingAndFingerings) {
@@ -34,14 +39,14 @@ TEST_F(DocumentTest, ChordDirectoryChoiceSetsNotesSpellingAndFingerings) {
     EXPECT_EQ(doc.flatFlags(), 0);
     EXPECT_EQ(doc.voicingCount(), 12);
     EXPECT_EQ(doc.chordName(), "C major");
-    EXPECT_EQ(ui.title, "C major");
+    EXPECT_EQ(caption.title, "C major");
     EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, 0}, 0}));
     EXPECT_EQ(doc.directoryRoot(), kRootC);
     EXPECT_EQ(doc.directoryType(), 0);
 
     doc.chooseDirectoryChord(kRootA, 21, true);
     EXPECT_EQ(doc.flatFlags(), kFlatBb);
-    EXPECT_EQ(doc.settings().shortNames, 1);
+    EXPECT_EQ(settings->shortNames, 1);
     doc.chooseDirectoryChord(kRootCSharp, 1, false);
     EXPECT_EQ(doc.noteMask(), 2192);
     doc.chooseDirectoryChord(kRootA, 5, false);
@@ -56,14 +61,14 @@ TEST_F(DocumentTest, ChordDirectoryIgnoresAChoiceWithoutType) {
     doc.chooseDirectoryChord(3, 0, true);  // not a single note
     EXPECT_EQ(doc.noteMask(), 1160);
     EXPECT_EQ(doc.directoryRoot(), kRootC);
-    EXPECT_EQ(doc.settings().shortNames, 0);
+    EXPECT_EQ(settings->shortNames, 0);
 }
 
 TEST_F(DocumentTest, UnknownButPlayableNotesAreShownUnnamed) {
     doc.acceptNotes(8 | 32 | 512, 0, 0);  // C, D, F#
     EXPECT_GT(doc.voicingCount(), 0);
     EXPECT_EQ(doc.chordName(), "No chord id found");
-    EXPECT_EQ(ui.title, "No chord id found");
+    EXPECT_EQ(caption.title, "No chord id found");
     EXPECT_EQ(doc.history().size(), 1);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -83,7 +88,7 @@ TEST_F(DocumentTest, NoNotesAreRecordedWithoutAMessage) {
     doc.acceptNotes(0, 0, 1);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{0});
-    EXPECT_EQ(doc.settings().notesClearPrevious, 1);
+    EXPECT_EQ(settings->notesClearPrevious, 1);
 }
 
 TEST_F(DocumentTest, FlatsChangeOnlyTheSpelling) {
@@ -104,7 +109,7 @@ TEST_F(DocumentTest, ReducedSpanTogglesAndComesBackToTheSameRows) {
     doc.OnReducedSpan();
     EXPECT_EQ(doc.voicingCount(), 20);
     EXPECT_FALSE(doc.StateOf(cmd::kReducedSpan).checked);
-    EXPECT_TRUE(settings.regularSpan());
+    EXPECT_TRUE(settings->regularSpan());
     doc.OnReducedSpan();
     EXPECT_EQ(doc.voicingCount(), 12);
     EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, 0}, 0}));
@@ -112,7 +117,7 @@ TEST_F(DocumentTest, ReducedSpanTogglesAndComesBackToTheSameRows) {
 
 TEST_F(DocumentTest, PagesFollowTheFingeringCountAndChordSize) {
     useRegularSpan();
-    doc.SetChordSize(6, false);
+    doc.SetChordSize(6);
     doc.acceptNotes(maskWithVoicings(37), 0, 0);
     EXPECT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(doc.ChordsOnPage(), 36);
@@ -120,11 +125,12 @@ TEST_F(DocumentTest, PagesFollowTheFingeringCountAndChordSize) {
     EXPECT_EQ(doc.currentPage(), 1);
     EXPECT_EQ(doc.ChordsOnPage(), 1);
 
-    doc.SetChordSize(3, true);
+    doc.SetChordSize(3);
     EXPECT_EQ(doc.pageCount(), 5);
     EXPECT_EQ(doc.currentPage(), 0);
-    EXPECT_EQ(ui.chordSizeItem, 0);
-    EXPECT_EQ(settings.sizeMode(), 3);
+    EXPECT_EQ(doc.chordSize().comboItem(), 0);
+    EXPECT_TRUE(any(changes.back(), Change::ChordSize));
+    EXPECT_EQ(settings->sizeMode(), 3);
 
     doc.OnLastPage();
     EXPECT_EQ(doc.currentPage(), 4);
@@ -136,19 +142,19 @@ TEST_F(DocumentTest, PagesFollowTheFingeringCountAndChordSize) {
     EXPECT_EQ(doc.currentPage(), 0);
 
     doc.OnNextPage();
-    doc.SetChordSize(3, false);  // the size already set changes nothing
+    doc.SetChordSize(3);  // the size already set changes nothing
     EXPECT_EQ(doc.currentPage(), 1);
 }
 
 TEST_F(DocumentTest, ExactlyFullPagesAndTheCap) {
     useRegularSpan();
     doc.acceptNotes(maskWithVoicings(36), 0, 0);
-    doc.SetChordSize(6, false);
+    doc.SetChordSize(6);
     EXPECT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.ChordsOnPage(), 36);
-    doc.SetChordSize(3, false);
+    doc.SetChordSize(3);
     doc.setTuning({{128, 128, 128, 128, 128, 128}, {64, 59, 55, 50, 45, 40}});
-    settings.exp = 0;
+    settings.change([](SettingsRecord& record) { record.exp = 0; });
     doc.acceptNotes(7, 0, 0);  // on six E strings: more than 150 ways
     EXPECT_EQ(doc.voicingCount(), 150);
     EXPECT_EQ(doc.pageCount(), 17);
@@ -159,71 +165,75 @@ TEST_F(DocumentTest, ExactlyFullPagesAndTheCap) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(DocumentTest, ChordSizeComesFromTheSettingsAtStart) {
-    RecordingUi otherUi;
+TEST(CMvwinDocStart, ChordSizeAndLanguageComeFromTheSettingsAtStart) {
+    RecordingUi ui;
     SettingsRecord stored;
     stored.setSizeMode(2);
-    CMvwinDoc other(otherUi);
-    other.finishStartUp(stored);
-    EXPECT_EQ(other.frameUnit(), 60);
-    EXPECT_EQ(other.chordSize().chordsPerRow, 4);
-    EXPECT_EQ(otherUi.chordSizeItem, 1);
+    stored.german = true;
+    Settings settings(stored);
+    CMvwinDoc doc(settings, ui);
+    std::vector<Change> changes;
+    const Subscription watching = doc.subscribe([&](Change change) { changes.push_back(change); });
+    EXPECT_EQ(doc.NoteName(4, 0, false).name, "B");
+    doc.finishStartUp();
+    EXPECT_EQ(doc.frameUnit(), 60);
+    EXPECT_EQ(doc.chordSize().chordsPerRow, 4);
+    EXPECT_EQ(doc.NoteName(4, 0, false).name, "H");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(any(changes[0], Change::ChordSize));
 }
 
-TEST_F(DocumentTest, WorkingCopiesAreCheckedAtStartAndGivenBack) {
-    struct Case {
-        int SettingsRecord::*field;
-        int DocumentSettings::*copy;
-        int stored;
-        int used;
-    };
-    const Case cases[] = {
-        {&SettingsRecord::instrument, &DocumentSettings::instrument, 3126, 3025},
-        {&SettingsRecord::instrument, &DocumentSettings::instrument, 3125, 3125},
-        {&SettingsRecord::instrument, &DocumentSettings::instrument, 2999, 3025},
-        {&SettingsRecord::duration, &DocumentSettings::duration, 0, 2500},
-        {&SettingsRecord::duration, &DocumentSettings::duration, 9999, 9999},
-        {&SettingsRecord::separation, &DocumentSettings::separation, 2001, 30},
-        {&SettingsRecord::velocity, &DocumentSettings::velocity, 128, 64},
-        {&SettingsRecord::velocity, &DocumentSettings::velocity, 0, 0},
-        {&SettingsRecord::graphx, &DocumentSettings::graphx, 48, 32},
-        {&SettingsRecord::graphx, &DocumentSettings::graphx, 16, 16},
-        {&SettingsRecord::noColour, &DocumentSettings::noColour, 2, 0},
-        {&SettingsRecord::noteFret, &DocumentSettings::noteFret, 1, 1},
-        {&SettingsRecord::soundStrings, &DocumentSettings::soundStrings, -1, 0},
-        {&SettingsRecord::shortNames, &DocumentSettings::shortNames, 7, 7},
-    };
-    for (const Case& c : cases) {
-        RecordingUi caseUi;
-        SettingsRecord stored;
-        stored.*c.field = c.stored;
-        CMvwinDoc caseDoc(caseUi);
-        caseDoc.finishStartUp(stored);
-        EXPECT_EQ(caseDoc.settings().*c.copy, c.used) << c.stored;
-        caseDoc.copySettingsBack();
-        if (c.field != &SettingsRecord::graphx) {
-            EXPECT_EQ(stored.*c.field, c.used) << "given back " << c.stored;
-        } else {
-            EXPECT_EQ(stored.graphx, c.stored) << "the dot mode is never given back";
-        }
-    }
-}
-
-TEST_F(DocumentTest, GermanNamesAtStartAndFromTheLanguageCommand) {
-    RecordingUi germanUi;
-    SettingsRecord stored;
-    stored.german = 1;
-    CMvwinDoc german(germanUi);
-    german.finishStartUp(stored);
-    EXPECT_EQ(german.NoteName(4, 0, false).name, "H");
-
+TEST_F(DocumentTest, TheLanguageCommandAndTheSettingsAgree) {
     doc.setGermanNames(true);
     EXPECT_EQ(doc.NoteName(2, 0, false).name, "Ais");
-    EXPECT_NE(ui.statusPane.find("H E"), std::string::npos) << ui.statusPane;
-    doc.copySettingsBack();
-    EXPECT_EQ(settings.german, 1);
-    doc.setGermanNames(false);
+    EXPECT_NE(caption.statusPane.find("H E"), std::string::npos) << caption.statusPane;
+    EXPECT_TRUE(settings->german);
+    // A change of the setting from elsewhere (the options) reaches the names too.
+    settings.change([](SettingsRecord& record) { record.german = false; });
     EXPECT_EQ(doc.NoteName(4, 0, false).name, "B");
+    EXPECT_EQ(caption.statusPane.find("H E"), std::string::npos) << caption.statusPane;
+}
+
+TEST_F(DocumentTest, EachCommandTellsItsObserversOnce) {
+    changes.clear();
+    doc.chooseDirectoryChord(kRootC, 0, true);  // changes a setting on the way
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(any(changes[0], Change::Chord));
+    EXPECT_TRUE(any(changes[0], Change::Settings));
+
+    changes.clear();
+    useRegularSpan();
+    doc.SetChordSize(3);
+    doc.OnNextPage();
+    doc.OnFretboard();
+    EXPECT_EQ(changes.size(), 4u);
+}
+
+TEST(CMvwinDocMessages, TheMessageComesAfterTheViewsShowTheEmptyChord) {
+    std::vector<std::string> seen;
+    struct LoggingUi : DocumentUi {
+        std::vector<std::string>& log;
+        explicit LoggingUi(std::vector<std::string>& into) : log(into) {}
+        void showMessage(const std::string& text, MessageIcon) override { log.push_back(text); }
+    } ui(seen);
+    Settings settings;
+    CMvwinDoc doc(settings, ui);
+    doc.finishStartUp();
+    const Subscription watching = doc.subscribe([&](Change) {
+        seen.push_back("shown: " + doc.RebuildCaption(std::nullopt).statusPane);
+    });
+    doc.acceptNotes(0x7F, 0, false);  // seven notes for six strings
+    EXPECT_EQ(seen, (std::vector<std::string>{"shown: Tuning: Standard (E A D G B E)",
+                                              "No chords found\nfor selected span"}));
+}
+
+TEST_F(DocumentTest, ANewDocumentEmptiesTheHistoryAndReloadsTheSettings) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    changes.clear();
+    doc.newDocument([](SettingsRecord& record) { record.includeHistory = false; });
+    EXPECT_EQ(doc.history().size(), 0);
+    EXPECT_FALSE(doc.historyOn());
+    EXPECT_EQ(changes.size(), 1u);
 }
 
 TEST_F(DocumentTest, BackForwardAndTheHistoryCommandsShowStoredChords) {
@@ -295,7 +305,7 @@ TEST_F(DocumentTest, ScratchPadModeKeepsTheDisplayModeAndGreysChordCommands) {
     EXPECT_TRUE(doc.StateOf(cmd::kFretboard).checked);
     doc.OnScratchPad();
     EXPECT_TRUE(doc.StateOf(cmd::kScratchPad).checked);
-    EXPECT_EQ(ui.title, "Scratch Pad");
+    EXPECT_EQ(caption.title, "Scratch Pad");
     for (int command : {cmd::kReducedSpan, cmd::kMelvore, cmd::kChordDirectory, cmd::kBack,
                         cmd::kFretboard, cmd::kChordDisplay, cmd::kNextPage}) {
         EXPECT_FALSE(doc.StateOf(command).enabled) << command;
@@ -309,7 +319,7 @@ TEST_F(DocumentTest, ScratchPadModeKeepsTheDisplayModeAndGreysChordCommands) {
 
 TEST_F(DocumentTest, PageCommandsFollowTheirEnableRules) {
     useRegularSpan();
-    doc.SetChordSize(3, false);
+    doc.SetChordSize(3);
     doc.acceptNotes(1162, 0, 0);  // C7: 57 fingerings, 7 pages of 9
     EXPECT_FALSE(doc.StateOf(cmd::kFirstPage).enabled);
     EXPECT_FALSE(doc.StateOf(cmd::kPreviousPage).enabled);
@@ -340,7 +350,7 @@ TEST_F(DocumentTest, ANewTuningFindsTheFingeringsAgain) {
     EXPECT_FALSE(doc.standardTuning());
     EXPECT_NE(doc.voicingCount(), standardCount);
     EXPECT_EQ(doc.voicing(0), (Voicing{{0, 0, 0, 0, 0, 0}, 0}));
-    EXPECT_NE(ui.statusPane.find("Open C"), std::string::npos);
+    EXPECT_NE(caption.statusPane.find("Open C"), std::string::npos);
 }
 
 }  // namespace

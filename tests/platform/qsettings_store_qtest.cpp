@@ -101,7 +101,6 @@ void QSettingsStoreTest::roundTripsEveryValue() {
         // Read back before the file is written, as the new-document command does.
         SettingsRecord sameRun;
         LoadSettings(store, sameRun, kSampleToday);
-        sameRun.windowPlacement = LoadWindowPlacement(store).value_or(SettingsBytes{});
         QCOMPARE(savedLines(sameRun), savedLines(saved));
     }
 
@@ -110,8 +109,7 @@ void QSettingsStoreTest::roundTripsEveryValue() {
     const QSettingsStore store(settings);
     SettingsRecord nextRun;
     LoadSettings(store, nextRun, kSampleToday);
-    QCOMPARE(LoadWindowPlacement(store), std::optional(saved.windowPlacement));
-    nextRun.windowPlacement = saved.windowPlacement;
+    QCOMPARE(nextRun.windowPlacement, saved.windowPlacement);
     QCOMPARE(savedLines(nextRun), savedLines(saved));
     verifyHolds(settings, saved);
 }
@@ -190,7 +188,7 @@ void QSettingsStoreTest::garbageFileLoadsTheDefaultsAndIsWrittenBackClean() {
                                    "x=1\n");
     SettingsRecord expected = firstRunRecord();
     expected.chordHeaderFont.sizeWeight = sizeWeight(200, 400);
-    expected.separation = -4;
+    expected.separation = 30;  // out of range
     expected.fontFaceName = "\xc3\x86r\xc3\xb8 Sans";
     expected.checkCount = 12;
     expected.midiOutputName = "Port 1";
@@ -201,7 +199,7 @@ void QSettingsStoreTest::garbageFileLoadsTheDefaultsAndIsWrittenBackClean() {
         QSettingsStore store(settings);
         LoadSettings(store, loaded, kSampleToday);
         QCOMPARE(savedLines(loaded), savedLines(expected));
-        QCOMPARE(LoadWindowPlacement(store), std::nullopt);
+        QVERIFY(loaded.windowPlacement.empty());
 
         // The main window puts its geometry into the record before the settings are saved.
         loaded.windowPlacement = {1, 2, 3};
@@ -212,7 +210,6 @@ void QSettingsStoreTest::garbageFileLoadsTheDefaultsAndIsWrittenBackClean() {
     verifyHolds(settings, loaded);
     SettingsRecord nextRun;
     LoadSettings(QSettingsStore(settings), nextRun, kSampleToday);
-    nextRun.windowPlacement = loaded.windowPlacement;
     QCOMPARE(savedLines(nextRun), savedLines(loaded));
 }
 

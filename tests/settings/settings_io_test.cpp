@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -32,17 +33,29 @@ TEST(LoadSettings, FirstRunGivesTheDefaults) {
     EXPECT_EQ(record.sizeMode(), 0);
     EXPECT_FALSE(record.regularSpan());
     EXPECT_EQ(std::tie(record.includeHistory, record.historyBufferSize, record.webUpdates),
-              std::make_tuple(1, 50, 0));
+              std::make_tuple(true, 50, false));
     EXPECT_EQ(record.htmlBackground, 0xC0C0C0);
     EXPECT_EQ(record.htmlFontIndex, 4);
 }
 
-TEST(LoadSettings, ReplacesEverythingHeldInMemoryExceptTheWindowPlacement) {
+TEST(LoadSettings, ReplacesEverythingHeldInMemory) {
     SettingsRecord record = unusualRecord();
     LoadSettings(MemorySettingsStore{}, record, kToday);
-    SettingsRecord expected = firstRunRecord();
-    expected.windowPlacement = unusualRecord().windowPlacement;
-    EXPECT_EQ(record, expected);
+    EXPECT_EQ(record, firstRunRecord());
+}
+
+TEST(LoadSettings, ANewDocumentReadsOnlyTheWindowsSettingsAgain) {
+    MemorySettingsStore store;
+    SaveSettings(store, unusualRecord());
+    SettingsRecord record;
+    ReloadWindowSettings(store, record, kToday);
+    // Sound, language and the other settings the document keeps stay as the run left them.
+    EXPECT_EQ(record.instrument, 3025);
+    EXPECT_FALSE(record.german);
+    EXPECT_EQ(record.midiOutputName, "");
+    EXPECT_EQ(record.htmlFontIndex, 5);
+    EXPECT_FALSE(record.includeHistory);
+    EXPECT_EQ(record.windowPlacement, unusualRecord().windowPlacement);
 }
 
 TEST(LoadSettings, MakesUpTheLastCheckDateFiveDaysBeforeToday) {
@@ -93,6 +106,36 @@ std::int64_t historyBufferSize(const SettingsRecord& r) {
 }
 std::int64_t exp(const SettingsRecord& r) {
     return r.exp;
+}
+std::int64_t instrument(const SettingsRecord& r) {
+    return r.instrument;
+}
+std::int64_t velocity(const SettingsRecord& r) {
+    return r.velocity;
+}
+std::int64_t duration(const SettingsRecord& r) {
+    return r.duration;
+}
+std::int64_t separation(const SettingsRecord& r) {
+    return r.separation;
+}
+std::int64_t dotMode(const SettingsRecord& r) {
+    return static_cast<int>(r.dotMode());
+}
+std::int64_t noColour(const SettingsRecord& r) {
+    return r.noColour;
+}
+std::int64_t soundStrings(const SettingsRecord& r) {
+    return r.soundStrings;
+}
+std::int64_t shortNames(const SettingsRecord& r) {
+    return r.shortNames;
+}
+std::int64_t htmlFontIndex(const SettingsRecord& r) {
+    return r.htmlFontIndex;
+}
+std::int64_t titleJustification(const SettingsRecord& r) {
+    return static_cast<int>(r.chordTitleJustify);
 }
 
 TEST(LoadSettings, NormalisesOutOfRangeValues) {
@@ -160,6 +203,23 @@ TEST(LoadSettings, NormalisesOutOfRangeValues) {
 
         {"Misc", "exp", 0x12345, 0x2345, exp},
         {"Misc", "exp", -1, 0xFFFF, exp},
+
+        {"Misc", "instr", 3126, 3025, instrument},
+        {"Misc", "instr", 3125, 3125, instrument},
+        {"Misc", "instr", 2999, 3025, instrument},
+        {"Misc", "dur", 0, 2500, duration},
+        {"Misc", "dur", 9999, 9999, duration},
+        {"Misc", "sep", 2001, 30, separation},
+        {"Misc", "vel", 128, 64, velocity},
+        {"Misc", "vel", 0, 0, velocity},
+        {"Misc", "graphx", 48, 32, dotMode},
+        {"Misc", "graphx", 16, 16, dotMode},
+        {"Misc", "nocol", 2, 0, noColour},
+        {"Misc", "snotes", -1, 0, soundStrings},
+        {"Misc", "sht_names", 7, 1, shortNames},
+        {"HTML", "html_fnt_ndx", 6, 4, htmlFontIndex},
+        {"HTML", "html_fnt_ndx", 5, 5, htmlFontIndex},
+        {"ScratchPad", "chtitle_just", 3, 1, titleJustification},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;
@@ -219,8 +279,15 @@ TEST(SaveSettings, RoundTripsEveryValue) {
     SaveSettings(store, saved);
     SettingsRecord loaded;
     LoadSettings(store, loaded, kToday);
-    loaded.windowPlacement = LoadWindowPlacement(store).value_or(SettingsBytes{});
     EXPECT_EQ(loaded, saved);
+}
+
+TEST(SaveSettings, TheDotModeIsWrittenBackAsItWasRead) {
+    MemorySettingsStore store;
+    store.set("Misc", "graphx", std::int64_t{48});
+    MemorySettingsStore saved;
+    SaveSettings(saved, loadedFrom(store));
+    EXPECT_EQ(saved.readInt("Misc", "graphx"), 48);
 }
 
 TEST(SaveSettings, WritesAnEmptyFontFaceAsArial) {
@@ -259,7 +326,7 @@ public:
     }
 };
 
-TEST(SaveSettings, WritesEveryValueInItsOrderWithItsType) {
+TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
     const auto S = Kind::String, I = Kind::Int;
     std::vector<Write> expected = {
         {"Display", "chdhdr_fnt", S},
@@ -308,25 +375,28 @@ TEST(SaveSettings, WritesEveryValueInItsOrderWithItsType) {
         {"ScratchPad", "chtitle_just", I},
     };
 
+    // The order is the store's business.
+    const auto sorted = [](std::vector<Write> writes) {
+        std::sort(writes.begin(), writes.end());
+        return writes;
+    };
     RecordingStore withoutPlacement;
     SaveSettings(withoutPlacement, SettingsRecord{});
-    EXPECT_EQ(withoutPlacement.writes, expected);
+    EXPECT_EQ(sorted(withoutPlacement.writes), sorted(expected));
 
     RecordingStore withPlacement;
     SaveSettings(withPlacement, unusualRecord());
     expected.emplace_back("Settings", "w_pl", Kind::Binary);
-    EXPECT_EQ(withPlacement.writes, expected);
+    EXPECT_EQ(sorted(withPlacement.writes), sorted(expected));
 }
 
-TEST(LoadWindowPlacement, GivesAnyNonEmptyBinaryValue) {
+TEST(LoadSettings, TakesAnyBinaryWindowPlacement) {
     MemorySettingsStore store;
-    EXPECT_EQ(LoadWindowPlacement(store), std::nullopt);
-    store.set("Settings", "w_pl", SettingsBytes{});
-    EXPECT_EQ(LoadWindowPlacement(store), std::nullopt);
+    EXPECT_TRUE(loadedFrom(store).windowPlacement.empty());
     store.set("Settings", "w_pl", std::string("\x01\x02"));
-    EXPECT_EQ(LoadWindowPlacement(store), std::nullopt);
+    EXPECT_TRUE(loadedFrom(store).windowPlacement.empty());
     store.set("Settings", "w_pl", SettingsBytes{0, 1, 2});
-    EXPECT_EQ(LoadWindowPlacement(store), (SettingsBytes{0, 1, 2}));
+    EXPECT_EQ(loadedFrom(store).windowPlacement, (SettingsBytes{0, 1, 2}));
 }
 
 }  // namespace

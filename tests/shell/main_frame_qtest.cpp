@@ -16,6 +16,8 @@
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
 #include "shell/main_status_bar.h"
+#include "shell/melvore_app.h"
+#include "display/mvwin_view.h"
 
 using namespace melvore;
 
@@ -54,14 +56,12 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_storage =
             std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
+        startApp();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
 
     void cleanup() {
-        m_frame.reset();
+        stopApp();
         m_storage.reset();
         QFile::remove(m_dir.filePath("Melvore.conf"));
     }
@@ -177,20 +177,18 @@ private slots:
         QCOMPARE(m_frame->document().frameUnit(), 80);
         m_frame->action(cmd::kReducedSpan)->trigger();
         m_frame->close();
-        m_frame.reset();
+        stopApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
 
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
+        startApp();
         QCOMPARE(m_frame->document().frameUnit(), 80);
         QCOMPARE(m_frame->findChild<QComboBox*>()->currentText(), QString("3"));
         QVERIFY(!m_frame->action(cmd::kReducedSpan)->isChecked());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {
-        m_frame.reset();
+        stopApp();
         m_storage.reset();
         QFile file(m_dir.filePath("Melvore.conf"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -200,12 +198,11 @@ private slots:
         file.close();
         m_storage =
             std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
-        QCOMPARE(m_frame->document().settings().velocity, 64);
-        QCOMPARE(m_frame->document().settings().duration, 2500);
-        QCOMPARE(m_frame->document().settings().graphx, 32);
+        startApp();
+        const SettingsRecord& settings = m_app->settings().record();
+        QCOMPARE(settings.velocity, 64);
+        QCOMPARE(settings.duration, 2500);
+        QCOMPARE(settings.dotMode(), DotMode::Smooth);
         m_frame->close();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/vel").toInt(), 64);
@@ -214,10 +211,82 @@ private slots:
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 0);
     }
 
+    void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
+        stopApp();
+        m_app = std::make_unique<MelvoreApp>(*m_storage);
+        m_frame = &m_app->frame();
+        QSignalSpy started(m_frame, &CMainFrame::startedUp);
+        bool startedBeforePaint = false;
+        connect(m_frame->view(), &CMvwinView::firstPainted, this,
+                [&] { startedBeforePaint = started.count() == 1; });
+        QCOMPARE(started.count(), 0);
+        m_frame->show();
+        QCOMPARE(started.count(), 0);  // not while showing: once the window is up
+        QTRY_COMPARE(started.count(), 1);
+        QTRY_VERIFY(startedBeforePaint);
+        QCOMPARE(m_frame->windowTitle(), QString("Melvore"));
+        QVERIFY(m_frame->findChild<MainStatusBar*>()->statusPane().contains("Standard (E A D G B E)"));
+        m_frame->hide();
+        m_frame->show();
+        QTest::qWait(50);
+        QCOMPARE(started.count(), 1);
+    }
+
+    void theDocumentAndSettingsOutliveTheWindow() {
+        Settings settings;
+        SilentUi ui;
+        CMvwinDoc doc(settings, ui);
+        {
+            CMainFrame frame(*m_storage, settings, doc);
+            frame.show();
+            QTRY_VERIFY(doc.startedUp());
+            frame.runCommand(cmd::kFretboard);
+            QVERIFY(doc.observerCount() > 0);
+        }
+        // Every widget has let go of the document; it and the settings go on working.
+        QCOMPARE(doc.observerCount(), std::size_t{0});
+        doc.OnFretboard();
+        QVERIFY(doc.chordDisplay());
+    }
+
+    void aNewDocumentReadsTheStoredSettingsAgain() {
+        m_frame->close();  // stores the defaults
+        m_frame->show();
+        chooseCMajor();
+        m_app->settings().change([](SettingsRecord& record) {
+            record.htmlBackground = 0x123456;
+            record.velocity = 100;
+        });
+        m_frame->runCommand(cmd::kNew);
+        QCOMPARE(m_app->settings()->htmlBackground, 0xC0C0C0);
+        // The document's own settings stay as the run left them.
+        QCOMPARE(m_app->settings()->velocity, 100);
+        QCOMPARE(m_app->document().history().size(), 0);
+        QVERIFY(!m_frame->action(cmd::kClearAll)->isEnabled());
+    }
+
 private:
+    void startApp() {
+        m_app = std::make_unique<MelvoreApp>(*m_storage);
+        m_frame = &m_app->frame();
+        m_frame->show();
+        QTRY_VERIFY(m_app->document().startedUp());
+    }
+
+    void stopApp() {
+        m_app.reset();
+        m_frame = nullptr;
+    }
+
+    void chooseCMajor() {
+        m_app->document().chooseDirectoryChord(8, 0, false);
+        QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<QSettings> m_storage;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MelvoreApp> m_app;
+    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(MainFrameTest)

@@ -1,0 +1,29 @@
+#include "files/user_directory.h"
+
+namespace melvore {
+
+void UserDirectory::add(std::string name, NoteMask mask, FlatFlags flatFlags) {
+    const std::uint32_t value = (static_cast<std::uint32_t>(flatFlags) << 16) | mask;
+    m_entries.push_back({std::move(name), value});
+    m_changed = true;
+}
+
+void UserDirectory::replace(std::size_t index, CUdir entry) {
+    if (index < m_entries.size()) {
+        m_entries[index] = std::move(entry);
+        m_changed = true;
+    }
+}
+
+void UserDirectory::remove(std::size_t index) {
+    if (index < m_entries.size()) {
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+        m_changed = true;
+    }
+}
+
+void UserDirectory::assign(std::vector<CUdir> entries) {
+    m_entries = std::move(entries);
+}
+
+}  // namespace melvore

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "music/notes.h"
+
+namespace melvore {
+
+// One chord of the scratch pad: a fingering with its spelling and annotations.
+// fingerWord (32 bits):  31..24 zero | 23..6 finger of strings 0..5, 3 bits each
+//                        (0 none, 1..4 fingers, 5 thumb) | 5..0 X mark of strings 0..5
+struct ScratchPadEntry {
+    std::array<std::uint16_t, 6> stringFret{};  // above 20: not played
+    std::uint16_t baseFret = 0;                 // 0: the frame starts at the nut
+    FlatFlags flatFlags = 0;
+    bool showTitle = false;
+    std::uint32_t fingerWord = 0;
+    std::string upperTitle;
+    std::string lowerTitle;
+
+    bool operator==(const ScratchPadEntry&) const = default;
+};
+
+// The user's collection of up to 36 annotated fingerings, and its page title.
+class ScratchPad {
+public:
+    static constexpr int kCapacity = 36;
+    static constexpr const char* kDefaultPageTitle = "Scratch Pad";
+
+    int count() const { return static_cast<int>(m_entries.size()); }
+    bool empty() const { return m_entries.empty(); }
+    bool full() const { return count() == kCapacity; }
+    std::span<const ScratchPadEntry> entries() const { return m_entries; }
+    const ScratchPadEntry& entry(int index) const { return m_entries.at(index); }
+
+    const std::string& pageTitle() const { return m_pageTitle; }
+    // Set when an entry's annotations were edited; cleared by Clear and by a successful save.
+    bool changed() const { return m_changed; }
+    void setChanged(bool changed) { m_changed = changed; }
+
+    // Appends an entry; false when the scratch pad is full.
+    bool append(ScratchPadEntry entry);
+    // Empties the scratch pad; its page title stays.
+    void clear();
+
+private:
+    std::vector<ScratchPadEntry> m_entries;
+    std::string m_pageTitle = kDefaultPageTitle;
+    bool m_changed = false;
+};
+
+}  // namespace melvore

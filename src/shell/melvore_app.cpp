@@ -1,0 +1,16 @@
+#include "shell/melvore_app.h"
+
+#include "shell/main_frame.h"
+
+namespace melvore {
+
+MelvoreApp::MelvoreApp(QSettings& storage)
+    : m_frame(std::make_unique<CMainFrame>(storage, m_settings, m_doc)) {
+    m_ui.setWindow(m_frame.get());
+}
+
+MelvoreApp::~MelvoreApp() {
+    m_frame.reset();
+}
+
+}  // namespace melvore

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "document/mvwin_doc.h"
+#include "settings/settings.h"
+#include "shell/message_box_ui.h"
+
+class QSettings;
+
+namespace melvore {
+
+class CMainFrame;
+
+// What one run of the program owns. The main window is made last and goes first, so the
+// settings and the document outlive every widget and every command that refers to them.
+class MelvoreApp {
+public:
+    // `storage` keeps the settings between runs; it must outlive the application.
+    explicit MelvoreApp(QSettings& storage);
+    ~MelvoreApp();
+    MelvoreApp(const MelvoreApp&) = delete;
+    MelvoreApp& operator=(const MelvoreApp&) = delete;
+
+    Settings& settings() { return m_settings; }
+    CMvwinDoc& document() { return m_doc; }
+    CMainFrame& frame() { return *m_frame; }
+
+private:
+    Settings m_settings;
+    MessageBoxUi m_ui;
+    CMvwinDoc m_doc{m_settings, m_ui};
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+}  // namespace melvore
