@@ -38,22 +38,23 @@ const SettingsRecord& defaults() {
 template <class T>
 SettingDescriptor number(std::string_view section, std::string_view name, T SettingsRecord::*field,
                          SettingHome home, std::optional<SettingRange> range = {}) {
-    return {section,
-            name,
-            StoredType::Integer,
-            home,
-            range,
-            [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
-                std::int32_t value = store.readInt(section, name)
-                                         .value_or(static_cast<std::int32_t>(defaults().*field));
-                if (range && !range->contains(value)) {
-                    value = range->fallback;
-                }
-                record.*field = static_cast<T>(value);
-            },
-            [=](const SettingsRecord& record, SettingsStore& store) {
-                store.writeInt(section, name, static_cast<std::int32_t>(record.*field));
-            }};
+    return {
+        section,
+        name,
+        StoredType::Integer,
+        home,
+        range,
+        [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
+            std::int32_t value =
+                store.readInt(section, name).value_or(static_cast<std::int32_t>(defaults().*field));
+            if (range && !range->contains(value)) {
+                value = range->fallback;
+            }
+            record.*field = static_cast<T>(value);
+        },
+        [=](const SettingsRecord& record, SettingsStore& store) {
+            store.writeInt(section, name, static_cast<std::int32_t>(record.*field));
+        }};
 }
 
 SettingDescriptor text(std::string_view section, std::string_view name,
@@ -111,7 +112,11 @@ void addFont(std::vector<SettingDescriptor>& table, std::string_view section,
 // days back; a stored 19700101 is a real date and stays.
 SettingDescriptor lastCheckDate() {
     static constexpr std::string_view name = "dt_upchk";
-    return {kSettings, name, StoredType::Integer, kWindow, std::nullopt,
+    return {kSettings,
+            name,
+            StoredType::Integer,
+            kWindow,
+            std::nullopt,
             [](SettingsRecord& record, const SettingsStore& store, const LoadContext& context) {
                 const auto stored = store.readInt(kSettings, name);
                 record.lastCheckDate = stored && isCheckDate(*stored)
@@ -126,7 +131,11 @@ SettingDescriptor lastCheckDate() {
 // A version that cannot be one becomes this program's own.
 SettingDescriptor versionAtLastCheck() {
     static constexpr std::string_view name = "ver_l_upchk";
-    return {kSettings, name, StoredType::Integer, kWindow, kVersionRange,
+    return {kSettings,
+            name,
+            StoredType::Integer,
+            kWindow,
+            kVersionRange,
             [](SettingsRecord& record, const SettingsStore& store, const LoadContext& context) {
                 const std::int32_t stored =
                     store.readInt(kSettings, name).value_or(defaults().versionAtLastCheck);
@@ -141,9 +150,14 @@ SettingDescriptor versionAtLastCheck() {
 // Applied by the window itself when it is made; written only when there is one.
 SettingDescriptor windowPlacement() {
     static constexpr std::string_view name = "w_pl";
-    return {kSettings, name, StoredType::Bytes, kWindow, std::nullopt,
+    return {kSettings,
+            name,
+            StoredType::Bytes,
+            kWindow,
+            std::nullopt,
             [](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
-                record.windowPlacement = store.readBinary(kSettings, name).value_or(SettingsBytes{});
+                record.windowPlacement =
+                    store.readBinary(kSettings, name).value_or(SettingsBytes{});
             },
             [](const SettingsRecord& record, SettingsStore& store) {
                 if (!record.windowPlacement.empty()) {
@@ -155,8 +169,8 @@ SettingDescriptor windowPlacement() {
 std::vector<SettingDescriptor> makeTable() {
     using R = SettingsRecord;
     std::vector<SettingDescriptor> table;
-    addFont(table, kDisplay, &R::chordHeaderFont, "chdhdr_fnt", "chdhdr_fnt_col",
-            "chdhdr_fnt_szwt", "chdhdr_fnt_attr");
+    addFont(table, kDisplay, &R::chordHeaderFont, "chdhdr_fnt", "chdhdr_fnt_col", "chdhdr_fnt_szwt",
+            "chdhdr_fnt_attr");
     table.push_back(number(kDisplay, "chdhdr_fltr_fnts", &R::chordHeaderFilterFonts, kWindow));
     addFont(table, kScratchPad, &R::scratchPadTitleFont, "spadchdt_fnt", "spadchdt_fnt_col",
             "spadchdt_fnt_szwt", "spadchdt_fnt_attr");
@@ -166,7 +180,8 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(text(kSettings, "fnt_fcnme", &R::fontFaceName, kWindow));
     table.push_back(number(kMisc, "exp", &R::exp, kWindow));
     table.push_back(text(kMidiOutput, "Name", &R::midiOutputName, kDocument));
-    table.push_back(number(kMisc, "instr", &R::instrument, kDocument, SettingRange{3000, 3125, 3025}));
+    table.push_back(
+        number(kMisc, "instr", &R::instrument, kDocument, SettingRange{3000, 3125, 3025}));
     table.push_back(number(kMisc, "vel", &R::velocity, kDocument, SettingRange{0, 127, 64}));
     table.push_back(number(kMisc, "dur", &R::duration, kDocument, SettingRange{1, 9999, 2500}));
     table.push_back(number(kMisc, "sep", &R::separation, kDocument, SettingRange{0, 2000, 30}));
@@ -182,8 +197,8 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(number(kMisc, "UdirLoc", &R::userDirLocation, kDocument));
     table.push_back(number(kSettings, "inc_his", &R::includeHistory, kWindow));
     // Only 10 to 200 leave the history room to work in.
-    table.push_back(number(kSettings, "his_buf_sz", &R::historyBufferSize, kWindow,
-                           SettingRange{10, 200, 50}));
+    table.push_back(
+        number(kSettings, "his_buf_sz", &R::historyBufferSize, kWindow, SettingRange{10, 200, 50}));
     table.push_back(number(kSettings, "web_updates", &R::webUpdates, kWindow));
     table.push_back(lastCheckDate());
     table.push_back(number(kSettings, "uchk_ct", &R::checkCount, kWindow));
@@ -192,14 +207,15 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(versionAtLastCheck());
     table.push_back(number(kHtml, "bgcol", &R::htmlBackground, kWindow));
     table.push_back(number(kHtml, "txtcol", &R::htmlText, kWindow));
-    table.push_back(number(kHtml, "html_fnt_ndx", &R::htmlFontIndex, kWindow, SettingRange{0, 5, 4}));
+    table.push_back(
+        number(kHtml, "html_fnt_ndx", &R::htmlFontIndex, kWindow, SettingRange{0, 5, 4}));
     table.push_back(number(kHtml, "html_inl_style", &R::htmlInlineStyle, kWindow));
     table.push_back(number(kHtml, "html_lang", &R::htmlLanguage, kWindow));
     table.push_back(number(kScratchPad, "pgtitle", &R::pageTitle, kWindow));
     table.push_back(number(kScratchPad, "chdtitle", &R::chordTitle, kWindow));
     table.push_back(number(kScratchPad, "chtitle_top", &R::chordTitleTop, kWindow));
-    table.push_back(number(kScratchPad, "chtitle_just", &R::chordTitleJustify, kWindow,
-                           SettingRange{0, 2, 1}));
+    table.push_back(
+        number(kScratchPad, "chtitle_just", &R::chordTitleJustify, kWindow, SettingRange{0, 2, 1}));
     table.push_back(windowPlacement());
     return table;
 }

@@ -73,7 +73,7 @@ struct SettingsRecord {
     int lastCheckDate = 19700101;  // yyyymmdd
     int checkCount = 0;
     int checkIntervalDays = 0;
-    int versionAtLastCheck = 256;  // (major * 65536) + minor
+    int versionAtLastCheck = 256;   // (major * 65536) + minor
     int htmlBackground = 0xC0C0C0;  // 0x00RRGGBB
     int htmlText = 0;               // 0x00RRGGBB
     int htmlFontIndex = 4;

@@ -93,9 +93,8 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::loadSettings() {
-    m_settings.change([this](SettingsRecord& record) {
-        LoadSettings(*m_store, record, currentLoadContext());
-    });
+    m_settings.change(
+        [this](SettingsRecord& record) { LoadSettings(*m_store, record, currentLoadContext()); });
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
@@ -276,8 +275,7 @@ void CMainFrame::createHandlers() {
 }
 
 void CMainFrame::chooseDirectoryChord() {
-    CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(), m_settings->shortNames,
-                        this);
+    CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(), m_settings->shortNames, this);
     if (runModal(dialog) == QDialog::Accepted) {
         m_doc.chooseDirectoryChord(dialog.root(), dialog.selectedIndex(), dialog.shortNames());
     }

@@ -178,7 +178,8 @@ void ChordDrawingTest::germanNamesAndNoteNameMode() {
 
 void ChordDrawingTest::laterPagesHoldTheRest() {
     Drawing drawing;
-    drawing.settings.change([](SettingsRecord& r) { r.toggleSpan(); });  // regular span: C ninth has 91 fingerings
+    drawing.settings.change(
+        [](SettingsRecord& r) { r.toggleSpan(); });  // regular span: C ninth has 91 fingerings
     drawing.doc.chooseDirectoryChord(noteBitOf(kNoteC), 8, false);
     QCOMPARE(drawing.doc.voicingCount(), 91);
     drawing.doc.OnLastPage();

@@ -219,9 +219,8 @@ TEST(CMvwinDocMessages, TheMessageComesAfterTheViewsShowTheEmptyChord) {
     Settings settings;
     CMvwinDoc doc(settings, ui);
     doc.finishStartUp();
-    const Subscription watching = doc.subscribe([&](Change) {
-        seen.push_back("shown: " + doc.RebuildCaption(std::nullopt).statusPane);
-    });
+    const Subscription watching = doc.subscribe(
+        [&](Change) { seen.push_back("shown: " + doc.RebuildCaption(std::nullopt).statusPane); });
     doc.acceptNotes(0x7F, 0, false);  // seven notes for six strings
     EXPECT_EQ(seen, (std::vector<std::string>{"shown: Tuning: Standard (E A D G B E)",
                                               "No chords found\nfor selected span"}));

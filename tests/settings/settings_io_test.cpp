@@ -82,149 +82,93 @@ struct NormalisationCase {
     const char* section;
     const char* name;
     std::int64_t stored;
-    std::int64_t expected;
-    std::function<std::int64_t(const SettingsRecord&)> field;
+    std::int64_t expected;  // as read and written back at exit
 };
 
-std::int64_t headerSizeWeight(const SettingsRecord& r) {
-    return r.chordHeaderFont.sizeWeight;
-}
-std::int64_t titleSizeWeight(const SettingsRecord& r) {
-    return r.scratchPadTitleFont.sizeWeight;
-}
-std::int64_t lastCheckDate(const SettingsRecord& r) {
-    return r.lastCheckDate;
-}
-std::int64_t checkInterval(const SettingsRecord& r) {
-    return r.checkIntervalDays;
-}
-std::int64_t versionAtLastCheck(const SettingsRecord& r) {
-    return r.versionAtLastCheck;
-}
-std::int64_t historyBufferSize(const SettingsRecord& r) {
-    return r.historyBufferSize;
-}
-std::int64_t exp(const SettingsRecord& r) {
-    return r.exp;
-}
-std::int64_t instrument(const SettingsRecord& r) {
-    return r.instrument;
-}
-std::int64_t velocity(const SettingsRecord& r) {
-    return r.velocity;
-}
-std::int64_t duration(const SettingsRecord& r) {
-    return r.duration;
-}
-std::int64_t separation(const SettingsRecord& r) {
-    return r.separation;
-}
-std::int64_t dotMode(const SettingsRecord& r) {
-    return static_cast<int>(r.dotMode());
-}
-std::int64_t noColour(const SettingsRecord& r) {
-    return r.noColour;
-}
-std::int64_t soundStrings(const SettingsRecord& r) {
-    return r.soundStrings;
-}
-std::int64_t shortNames(const SettingsRecord& r) {
-    return r.shortNames;
-}
-std::int64_t htmlFontIndex(const SettingsRecord& r) {
-    return r.htmlFontIndex;
-}
-std::int64_t titleJustification(const SettingsRecord& r) {
-    return static_cast<int>(r.chordTitleJustify);
+std::optional<std::int32_t> writtenBack(const SettingsRecord& record, const char* section,
+                                        const char* name) {
+    MemorySettingsStore store;
+    SaveSettings(store, record);
+    return store.readInt(section, name);
 }
 
 TEST(LoadSettings, NormalisesOutOfRangeValues) {
     const NormalisationCase cases[] = {
         // Size out of bounds: mid size, weight to whole hundreds with 50 going down.
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(300, 450), sizeWeight(200, 400),
-         headerSizeWeight},
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(119, 651), sizeWeight(200, 700),
-         headerSizeWeight},
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(281, 0), sizeWeight(200, 400), headerSizeWeight},
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(0xFFFF, 0xFFFF), sizeWeight(200, 400),
-         headerSizeWeight},
-        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(200, 750), sizeWeight(130, 700),
-         titleSizeWeight},
-        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(200, 751), sizeWeight(130, 800),
-         titleSizeWeight},
-        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(79, 949), sizeWeight(130, 900),
-         titleSizeWeight},
-        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(79, 951), sizeWeight(130, 400),
-         titleSizeWeight},
-        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(79, 50), sizeWeight(130, 400),
-         titleSizeWeight},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(300, 450), sizeWeight(200, 400)},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(119, 651), sizeWeight(200, 700)},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(281, 0), sizeWeight(200, 400)},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(0xFFFF, 0xFFFF), sizeWeight(200, 400)},
+        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(200, 750), sizeWeight(130, 700)},
+        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(200, 751), sizeWeight(130, 800)},
+        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(79, 949), sizeWeight(130, 900)},
+        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(79, 951), sizeWeight(130, 400)},
+        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(79, 50), sizeWeight(130, 400)},
         // Size in bounds: kept with a weight of 1 to 900, else mid size and weight 400.
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(140, 0), sizeWeight(200, 400), headerSizeWeight},
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(140, 901), sizeWeight(200, 400),
-         headerSizeWeight},
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(120, 1), sizeWeight(120, 1), headerSizeWeight},
-        {"Display", "chdhdr_fnt_szwt", sizeWeight(280, 333), sizeWeight(280, 333),
-         headerSizeWeight},
-        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(180, 900), sizeWeight(180, 900),
-         titleSizeWeight},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(140, 0), sizeWeight(200, 400)},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(140, 901), sizeWeight(200, 400)},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(120, 1), sizeWeight(120, 1)},
+        {"Display", "chdhdr_fnt_szwt", sizeWeight(280, 333), sizeWeight(280, 333)},
+        {"ScratchPad", "spadchdt_fnt_szwt", sizeWeight(180, 900), sizeWeight(180, 900)},
 
-        {"Settings", "dt_upchk", 20240229, 20240229, lastCheckDate},
-        {"Settings", "dt_upchk", 19700101, 19700101, lastCheckDate},
-        {"Settings", "dt_upchk", 21001231, 21001231, lastCheckDate},
-        {"Settings", "dt_upchk", 20240231, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 20230229, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 21000229, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 19691231, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 21010101, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 20241301, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 20240100, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 20240432, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", 20249999, kFiveDaysBefore, lastCheckDate},
-        {"Settings", "dt_upchk", -20240101, kFiveDaysBefore, lastCheckDate},
+        {"Settings", "dt_upchk", 20240229, 20240229},
+        {"Settings", "dt_upchk", 19700101, 19700101},
+        {"Settings", "dt_upchk", 21001231, 21001231},
+        {"Settings", "dt_upchk", 20240231, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 20230229, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 21000229, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 19691231, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 21010101, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 20241301, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 20240100, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 20240432, kFiveDaysBefore},
+        {"Settings", "dt_upchk", 20249999, kFiveDaysBefore},
+        {"Settings", "dt_upchk", -20240101, kFiveDaysBefore},
 
-        {"Settings", "upchk_dy_itvl", 6, 21, checkInterval},
-        {"Settings", "upchk_dy_itvl", 7, 7, checkInterval},
-        {"Settings", "upchk_dy_itvl", 60, 60, checkInterval},
-        {"Settings", "upchk_dy_itvl", 61, 21, checkInterval},
-        {"Settings", "upchk_dy_itvl", -30, 21, checkInterval},
+        {"Settings", "upchk_dy_itvl", 6, 21},
+        {"Settings", "upchk_dy_itvl", 7, 7},
+        {"Settings", "upchk_dy_itvl", 60, 60},
+        {"Settings", "upchk_dy_itvl", 61, 21},
+        {"Settings", "upchk_dy_itvl", -30, 21},
 
-        {"Settings", "ver_l_upchk", 0x10000, 0x10000, versionAtLastCheck},
-        {"Settings", "ver_l_upchk", 0x9FFFF, 0x9FFFF, versionAtLastCheck},
-        {"Settings", "ver_l_upchk", 0xFFFF, kOwnVersion, versionAtLastCheck},
-        {"Settings", "ver_l_upchk", 0xA0000, kOwnVersion, versionAtLastCheck},
-        {"Settings", "ver_l_upchk", -65576, kOwnVersion, versionAtLastCheck},
+        {"Settings", "ver_l_upchk", 0x10000, 0x10000},
+        {"Settings", "ver_l_upchk", 0x9FFFF, 0x9FFFF},
+        {"Settings", "ver_l_upchk", 0xFFFF, kOwnVersion},
+        {"Settings", "ver_l_upchk", 0xA0000, kOwnVersion},
+        {"Settings", "ver_l_upchk", -65576, kOwnVersion},
 
-        {"Settings", "his_buf_sz", 10, 10, historyBufferSize},
-        {"Settings", "his_buf_sz", 200, 200, historyBufferSize},
-        {"Settings", "his_buf_sz", 9, 50, historyBufferSize},
-        {"Settings", "his_buf_sz", 201, 50, historyBufferSize},
-        {"Settings", "his_buf_sz", 0, 50, historyBufferSize},
-        {"Settings", "his_buf_sz", -5, 50, historyBufferSize},
+        {"Settings", "his_buf_sz", 10, 10},
+        {"Settings", "his_buf_sz", 200, 200},
+        {"Settings", "his_buf_sz", 9, 50},
+        {"Settings", "his_buf_sz", 201, 50},
+        {"Settings", "his_buf_sz", 0, 50},
+        {"Settings", "his_buf_sz", -5, 50},
 
-        {"Misc", "exp", 0x12345, 0x2345, exp},
-        {"Misc", "exp", -1, 0xFFFF, exp},
+        {"Misc", "exp", 0x12345, 0x2345},
+        {"Misc", "exp", -1, 0xFFFF},
 
-        {"Misc", "instr", 3126, 3025, instrument},
-        {"Misc", "instr", 3125, 3125, instrument},
-        {"Misc", "instr", 2999, 3025, instrument},
-        {"Misc", "dur", 0, 2500, duration},
-        {"Misc", "dur", 9999, 9999, duration},
-        {"Misc", "sep", 2001, 30, separation},
-        {"Misc", "vel", 128, 64, velocity},
-        {"Misc", "vel", 0, 0, velocity},
-        {"Misc", "graphx", 48, 32, dotMode},
-        {"Misc", "graphx", 16, 16, dotMode},
-        {"Misc", "nocol", 2, 0, noColour},
-        {"Misc", "snotes", -1, 0, soundStrings},
-        {"Misc", "sht_names", 7, 1, shortNames},
-        {"HTML", "html_fnt_ndx", 6, 4, htmlFontIndex},
-        {"HTML", "html_fnt_ndx", 5, 5, htmlFontIndex},
-        {"ScratchPad", "chtitle_just", 3, 1, titleJustification},
+        {"Misc", "instr", 3126, 3025},
+        {"Misc", "instr", 3125, 3125},
+        {"Misc", "instr", 2999, 3025},
+        {"Misc", "dur", 0, 2500},
+        {"Misc", "dur", 9999, 9999},
+        {"Misc", "sep", 2001, 30},
+        {"Misc", "vel", 128, 64},
+        {"Misc", "vel", 0, 0},
+        {"Misc", "graphx", 48, 48},
+        {"Misc", "graphx", 16, 16},
+        {"Misc", "nocol", 2, 0},
+        {"Misc", "snotes", -1, 0},
+        {"Misc", "sht_names", 7, 1},
+        {"HTML", "html_fnt_ndx", 6, 4},
+        {"HTML", "html_fnt_ndx", 5, 5},
+        {"ScratchPad", "chtitle_just", 3, 1},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;
         store.set(c.section, c.name, c.stored);
-        EXPECT_EQ(c.field(loadedFrom(store)), c.expected) << c.name << " = " << c.stored;
+        EXPECT_EQ(writtenBack(loadedFrom(store), c.section, c.name), c.expected)
+            << c.name << " = " << c.stored;
     }
 }
 
@@ -285,9 +229,8 @@ TEST(SaveSettings, RoundTripsEveryValue) {
 TEST(SaveSettings, TheDotModeIsWrittenBackAsItWasRead) {
     MemorySettingsStore store;
     store.set("Misc", "graphx", std::int64_t{48});
-    MemorySettingsStore saved;
-    SaveSettings(saved, loadedFrom(store));
-    EXPECT_EQ(saved.readInt("Misc", "graphx"), 48);
+    EXPECT_EQ(loadedFrom(store).dotMode(), DotMode::Smooth);
+    EXPECT_EQ(writtenBack(loadedFrom(store), "Misc", "graphx"), 48);
 }
 
 TEST(SaveSettings, WritesAnEmptyFontFaceAsArial) {

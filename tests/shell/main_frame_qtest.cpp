@@ -13,11 +13,11 @@
 #include <QtTest>
 #include <functional>
 
+#include "display/mvwin_view.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
 #include "shell/main_status_bar.h"
 #include "shell/melvore_app.h"
-#include "display/mvwin_view.h"
 
 using namespace melvore;
 
@@ -225,7 +225,8 @@ private slots:
         QTRY_COMPARE(started.count(), 1);
         QTRY_VERIFY(startedBeforePaint);
         QCOMPARE(m_frame->windowTitle(), QString("Melvore"));
-        QVERIFY(m_frame->findChild<MainStatusBar*>()->statusPane().contains("Standard (E A D G B E)"));
+        QVERIFY(
+            m_frame->findChild<MainStatusBar*>()->statusPane().contains("Standard (E A D G B E)"));
         m_frame->hide();
         m_frame->show();
         QTest::qWait(50);
