@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "display/faces.h"
-#include "display/paint_context.h"
-#include "display/paint_document.h"
 #include "document/mvwin_doc.h"
 #include "document/recording_ui.h"
+#include "draw/faces.h"
+#include "draw/paint_context.h"
+#include "draw/paint_document.h"
 #include "settings/settings_record.h"
 
 namespace {
@@ -34,7 +34,7 @@ void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
         next ^= 1;
         image.fill(Qt::white);
         QPainter painter(&image);
-        paintDocument(painter, context);
+        paintDocument(painter, context, doc.currentPage());
     }
     state.counters["frames"] = doc.ChordsOnPage();
 }
