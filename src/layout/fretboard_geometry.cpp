@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "layout/page_layout.h"
 #include "resources/fill.h"
 
 namespace melvore {
@@ -63,7 +64,7 @@ std::string stringLabel(int string) {
 }
 
 LPoint tuningLineAt(int u, const ScreenDpi& dpi) {
-    return dpi.scale(LPoint{1200 + 6 * u, 82 * u});
+    return dpi.scale(LPoint{kHeaderX + 6 * u, 82 * u});
 }
 
 }  // namespace melvore

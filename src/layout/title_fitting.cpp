@@ -1,5 +1,6 @@
 #include "layout/title_fitting.h"
 
+#include "layout/page_layout.h"
 #include "layout/screen_dpi.h"
 
 namespace melvore {
@@ -30,8 +31,9 @@ int characterCount(const std::string& text) {
     return count;
 }
 
-// The room a row of frames has at most sizes, 10560 units; the title starts one smallest frame in, at 1200.
-constexpr int kPageTitleRoom = 10560 - 1200 - 12;
+// The room a row of frames has at most sizes, 10560 units; the title starts one smallest frame in,
+// at 1200.
+constexpr int kPageTitleRoom = 10560 - kHeaderX - 12;
 
 }  // namespace
 

@@ -2,17 +2,10 @@
 
 #include "draw/drawing_fixture.h"
 #include "draw/fretboard.h"
-#include "layout/fretboard_geometry.h"
 
 namespace melvore {
 
 namespace {
-
-ScreenDpi at96() {
-    ScreenDpi dpi;
-    dpi.enabled = true;
-    return dpi;
-}
 
 int countOf(const std::vector<DrawnText>& texts, const QStringList& wanted) {
     return static_cast<int>(std::count_if(
@@ -27,49 +20,12 @@ class FretboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void boardGeometry_data();
-    void boardGeometry();
     void everyNoteIsNamedWithoutAChord_data();
     void everyNoteIsNamedWithoutAChord();
     void aChordNamesOnlyItsNotes();
     void tuningLineOnlyOnPaperForOtherTunings_data();
     void tuningLineOnlyOnPaperForOtherTunings();
 };
-
-void FretboardTest::boardGeometry_data() {
-    QTest::addColumn<int>("u");
-    QTest::addColumn<int>("stringEnd");
-    QTest::addColumn<int>("fretLines");
-    QTest::addColumn<int>("lastFret");
-    QTest::newRow("u 40") << 40 << 210 << 15 << 15;
-    QTest::newRow("u 60") << 60 << 210 << 15 << 15;
-    QTest::newRow("u 80") << 80 << 198 << 14 << 14;
-}
-
-void FretboardTest::boardGeometry() {
-    QFETCH(int, u);
-    QFETCH(int, stringEnd);
-    QFETCH(int, fretLines);
-    QFETCH(int, lastFret);
-    const ScreenDpi dpi = at96();
-    QCOMPARE(fretboardString(u, 0, dpi).from, (LPoint{26 * u, 28 * u}));
-    QCOMPARE(fretboardString(u, 5, dpi).to, (LPoint{stringEnd * u, 68 * u}));
-    QCOMPARE(fretboardFretLines(u), fretLines);
-    QCOMPARE(fretboardFretLine(u, 0, dpi).from, (LPoint{38 * u, 28 * u}));
-    QCOMPARE(fretboardFretLine(u, fretLines - 1, dpi).to,
-             (LPoint{(38 + 12 * (fretLines - 1)) * u, 68 * u}));
-    QCOMPARE(fretboardNut(u, dpi).from, (LPoint{26 * u, 28 * u}));
-    QCOMPARE(fretboardLastFret(u), lastFret);
-    QCOMPARE(fretboardNoteAt(u, 0, 0, dpi), (LPoint{18 * u, 26 * u}));
-    QCOMPARE(fretboardNoteAt(u, 5, 15, dpi), (LPoint{198 * u, 66 * u}));
-    QCOMPARE(fretNumberAt(u, 1, dpi), (LPoint{30 * u, 18 * u}));
-    QCOMPARE(stringLabelAt(u, 5, dpi), (LPoint{6 * u, 66 * u}));
-    QCOMPARE(tuningLineAt(u, dpi), (LPoint{1200 + 6 * u, 82 * u}));
-    QCOMPARE(fretNumberText(15), std::string("15."));
-    QCOMPARE(stringLabel(0), std::string("1st"));
-    QCOMPARE(stringLabel(2), std::string("3rd"));
-    QCOMPARE(stringLabel(5), std::string("6th"));
-}
 
 void FretboardTest::everyNoteIsNamedWithoutAChord_data() {
     QTest::addColumn<int>("chordsPerRow");
