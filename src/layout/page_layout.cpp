@@ -26,22 +26,21 @@ int lineHeight(int sizeTenths) {
     return MulDiv(fontHeight(sizeTenths), 5, 4);
 }
 
-// Right of the last frame of a row: its fret number, before scaling.
+// The right end of what a row draws, before scaling: the last frame's fret number, given two
+// digits of 0.65 of its font's height each.
 int rowRight(int u) {
-    const ChordSize size = chordSizeForUnit(u);
-    const LPoint lastCell{(size.chordsPerRow - 1) * 44 * u, 0};
-    const ScreenDpi unscaled;
-    const int room =
-        2 * MulDiv(fontHeight(frameFontSize(kFretNumberFontSize, size.chordsPerRow)), 13, 20);
-    return baseFretAt(lastCell, u, unscaled).x + room;
+    const PageLayout layout = pageLayout(u, false);
+    const LPoint lastCell = cellOrigin(layout.chordsPerRow - 1, layout);
+    const int digit =
+        MulDiv(fontHeight(frameFontSize(kFretNumberFontSize, layout.chordsPerRow)), 13, 20);
+    return baseFretAt(lastCell, u, ScreenDpi{}).x + 2 * digit;
 }
 
 // Below the names under the frames of a page's last row, before scaling.
 int namesBottom(int u, int rows, int rowPitch) {
     const int perRow = chordSizeForUnit(u).chordsPerRow;
-    const ScreenDpi unscaled;
     const LPoint lastRow{0, (rows - 1) * rowPitch};
-    return belowFrameAt(lastRow, u, 0, unscaled).y +
+    return belowFrameAt(lastRow, u, 0, ScreenDpi{}).y +
            lineHeight(frameFontSize(kNoteFontSize, perRow));
 }
 
