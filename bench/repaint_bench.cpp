@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "display/faces.h"
-#include "display/paint_context.h"
-#include "display/paint_document.h"
 #include "document/mvwin_doc.h"
+#include "draw/faces.h"
+#include "draw/paint_context.h"
+#include "draw/paint_document.h"
 #include "settings/settings.h"
 
 namespace {
@@ -35,7 +35,7 @@ void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
         next ^= 1;
         image.fill(Qt::white);
         QPainter painter(&image);
-        paintDocument(painter, context);
+        paintDocument(painter, context, doc.currentPage());
     }
     state.counters["frames"] = doc.ChordsOnPage();
 }

@@ -14,11 +14,11 @@
 
 #include "cli/chord_request.h"
 #include "cli/console_ui.h"
-#include "display/faces.h"
-#include "display/page_layout.h"
-#include "display/paint_context.h"
-#include "display/paint_document.h"
 #include "document/mvwin_doc.h"
+#include "draw/faces.h"
+#include "draw/paint_context.h"
+#include "draw/paint_document.h"
+#include "layout/page_layout.h"
 #include "settings/settings.h"
 
 namespace melvore::cli {
@@ -119,40 +119,44 @@ std::unique_ptr<QGuiApplication> guiApplication() {
 }
 
 // The whole extent the window would scroll over, in pixels at 96 DPI.
-QSize pictureSize(const CMvwinDoc& doc) {
-    ScreenDpi dpi;
-    dpi.enabled = true;
+QSize pictureSize(const PaintContext& context) {
+    const CMvwinDoc& doc = context.doc;
+    const ScreenDpi dpi = context.dpi();
     const LSize extent = doc.chordDisplay()
                              ? chordDisplayExtent(doc.frameUnit(), doc.voicingCount(), dpi)
                              : fretboardExtent(doc.frameUnit(), dpi);
-    return {MulDiv(extent.cx, 96, 1000), MulDiv(extent.cy, 96, 1000)};
+    const auto pixels = [](int units) {
+        return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
+    };
+    return {pixels(extent.cx), pixels(extent.cy)};
 }
 
 void cannotWrite(const std::string& path) {
     throw UsageError("cannot write '" + path + "'");
 }
 
-void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context,
+void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context, int page,
              const std::string& path) {
     if (!painter.isActive()) {
         cannotWrite(path);
     }
     painter.fillRect(area, Qt::white);
-    paintDocument(painter, context);
+    paintDocument(painter, context, page);
     painter.end();
 }
 
-void render(const RenderRequest& request, const PaintContext& context) {
-    const QSize size = pictureSize(context.doc);
+// Page `page` (from 0) of the chord display, or the fretboard.
+void render(const RenderRequest& request, const PaintContext& context, int page) {
+    const QSize size = pictureSize(context);
     const QString path = QString::fromStdString(request.output);
     switch (request.format) {
         case Format::Png: {
             QImage image(size, QImage::Format_RGB32);
-            constexpr int kDotsPerMeterAt96Dpi = 3780;
-            image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-            image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+            const int dotsPerMeter = static_cast<int>(kReferencePixelsPerInch / 0.0254 + 0.5);
+            image.setDotsPerMeterX(dotsPerMeter);
+            image.setDotsPerMeterY(dotsPerMeter);
             QPainter painter(&image);
-            paintOn(painter, image.rect(), context, request.output);
+            paintOn(painter, image.rect(), context, page, request.output);
             if (!image.save(path, "PNG")) {
                 cannotWrite(request.output);
             }
@@ -163,10 +167,10 @@ void render(const RenderRequest& request, const PaintContext& context) {
             generator.setFileName(path);
             generator.setSize(size);
             generator.setViewBox(QRect(QPoint(0, 0), size));
-            generator.setResolution(96);
+            generator.setResolution(kReferencePixelsPerInch);
             generator.setTitle(QString::fromStdString(context.doc.chordName()));
             QPainter painter(&generator);
-            paintOn(painter, QRectF(QPointF(0, 0), size), context, request.output);
+            paintOn(painter, QRectF(QPointF(0, 0), size), context, page, request.output);
             break;
         }
         case Format::Pdf: {
@@ -174,14 +178,14 @@ void render(const RenderRequest& request, const PaintContext& context) {
             constexpr int kPdfResolution = 1200;
             QPdfWriter writer(path);
             writer.setResolution(kPdfResolution);
-            writer.setPageSize(
-                QPageSize(QSizeF(size.width() / 96.0, size.height() / 96.0), QPageSize::Inch));
+            const QSizeF inches = QSizeF(size) / kReferencePixelsPerInch;
+            writer.setPageSize(QPageSize(inches, QPageSize::Inch));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             writer.setTitle(QString::fromStdString(context.doc.chordName()));
             PaintContext pdfContext = context;
             pdfContext.devicePixelsPerInch = kPdfResolution;
             QPainter painter(&writer);
-            paintOn(painter, QRectF(0, 0, writer.width(), writer.height()), pdfContext,
+            paintOn(painter, QRectF(0, 0, writer.width(), writer.height()), pdfContext, page,
                     request.output);
             break;
         }
@@ -202,25 +206,21 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
     CMvwinDoc doc(settings, ui);
     doc.finishStartUp();
     chooseChord(doc, settings, request.chord);
+    int page = 1;
     if (request.fretboard) {
         doc.OnFretboard();
     } else {
         // A chord without fingerings still has its one, empty page.
-        const int page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");
-        for (int shown = 1; shown < page; ++shown) {
-            doc.OnNextPage();
-        }
+        page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");
     }
 
-    ScreenDpi dpi;
-    dpi.enabled = true;
+    // The window at 100 %.
     const PaintContext context{
         .doc = doc,
         .settings = settings.record(),
         .faces = faces,
-        .dpi = dpi,
     };
-    render(request, context);
+    render(request, context, page - 1);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "display/paint_document.h"
 #include "document/mvwin_doc.h"
+#include "draw/paint_document.h"
+#include "layout/font_rules.h"
 #include "settings/settings.h"
 
 namespace melvore {
@@ -15,11 +16,8 @@ namespace melvore {
 namespace {
 
 // A window maps 1000 logical units to 96 pixels; the DPI scaling is in the units already.
-constexpr int kPixelsPerInch = 96;
-constexpr int kUnitsPerInch = 1000;
-
 int toPixels(int units) {
-    return MulDiv(units, kPixelsPerInch, kUnitsPerInch);
+    return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
 }
 
 // The view's chord size before the first draw.
@@ -36,13 +34,15 @@ CMvwinView::CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent
     viewport()->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     m_dpi.readOnce(logicalDpiX(), logicalDpiY());
-    m_dpi.enabled = true;
-    m_scrollSizes = initialScrollSizes(kFirstChordSize, m_dpi);
+    m_scrollSizes = initialScrollSizes(kFirstChordSize, screenScale());
     applyScrollBars();
 }
 
+ScreenDpi CMvwinView::screenScale() const {
+    return drawingScale(m_dpi, false);
+}
+
 void CMvwinView::updateView() {
-    m_dpi.enabled = true;
     refreshScrollSizes();
     viewport()->update();
 }
@@ -55,13 +55,15 @@ void CMvwinView::startUp() {
 
 void CMvwinView::refreshScrollSizes() {
     const int u = m_doc.frameUnit();
+    const ScreenDpi scale = screenScale();
     if (m_doc.scratchPadMode()) {
         m_scrollSizes.total =
-            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop, m_dpi);
+            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop,
+                             fontSizeOf(m_settings->scratchPadTitleFont.sizeWeight), scale);
     } else if (m_doc.chordDisplay()) {
-        m_scrollSizes.total = chordDisplayExtent(u, m_doc.voicingCount(), m_dpi);
+        m_scrollSizes.total = chordDisplayExtent(u, m_doc.voicingCount(), scale);
     } else {
-        m_scrollSizes.total = fretboardExtent(u, m_dpi);
+        m_scrollSizes.total = fretboardExtent(u, scale);
     }
     applyScrollBars();
 }
@@ -77,20 +79,26 @@ void CMvwinView::applyScrollBars() {
     apply(verticalScrollBar(), m_scrollSizes.total.cy, m_scrollSizes.line.cy, area.height());
 }
 
-QRect CMvwinView::toViewport(const LRect& rect) const {
+QRect CMvwinView::toViewport(const LRect& deviceRect, double ratio) const {
+    // The rectangle is in units of device pixels; the viewport counts its own pixels.
+    const QRectF device(QPointF(toPixels(deviceRect.left), toPixels(deviceRect.top)),
+                        QPointF(toPixels(deviceRect.right), toPixels(deviceRect.bottom)));
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return QRect(QPoint(toPixels(rect.left), toPixels(rect.top)) - scroll,
-                 QPoint(toPixels(rect.right), toPixels(rect.bottom)) - scroll);
+    const QRectF pixels(device.topLeft() / ratio, device.bottomRight() / ratio);
+    return pixels.toAlignedRect().translated(-scroll);
 }
 
-void CMvwinView::redrawGrownHeaders(const HeaderExtents& before) {
+void CMvwinView::redrawGrownHeaders(const HeaderExtents& before, double ratio) {
     // A longer header than any before may have been cut off by the area being repainted.
     const int u = m_doc.frameUnit();
+    const ScreenDpi device = atDevicePixels(screenScale(), ratio);
     if (!(m_headerExtents.chordName == before.chordName)) {
-        viewport()->update(toViewport(headerArea(false, u, m_headerExtents.chordName, m_dpi)));
+        viewport()->update(
+            toViewport(headerArea(false, u, m_headerExtents.chordName, device), ratio));
     }
     if (!(m_headerExtents.pageTitle == before.pageTitle)) {
-        viewport()->update(toViewport(headerArea(true, u, m_headerExtents.pageTitle, m_dpi)));
+        viewport()->update(
+            toViewport(headerArea(true, u, m_headerExtents.pageTitle, device), ratio));
     }
 }
 
@@ -99,23 +107,22 @@ void CMvwinView::paintEvent(QPaintEvent*) {
     if (!m_doc.startedUp()) {
         return;
     }
-    m_dpi.enabled = true;
     QPainter painter(viewport());
     const HeaderExtents before = m_headerExtents;
     const PaintContext context{
         .doc = m_doc,
         .settings = m_settings.record(),
         .faces = m_faces,
-        .dpi = m_dpi,
+        .screen = m_dpi,
         .printing = false,
-        .devicePixelsPerInch = kPixelsPerInch,
         .origin = QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()),
         .scratchPad = nullptr,
         .headerExtents = &m_headerExtents,
     };
-    paintDocument(painter, context);
+    const double ratio = viewport()->devicePixelRatioF();
+    paintAtDevicePixels(painter, context, m_doc.currentPage(), ratio);
     painter.end();
-    redrawGrownHeaders(before);
+    redrawGrownHeaders(before, ratio);
     if (!m_painted) {
         m_painted = true;
         emit firstPainted();

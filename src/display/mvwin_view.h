@@ -2,10 +2,10 @@
 
 #include <QAbstractScrollArea>
 
-#include "display/faces.h"
-#include "display/page_layout.h"
-#include "display/paint_context.h"
-#include "display/screen_dpi.h"
+#include "draw/faces.h"
+#include "draw/paint_context.h"
+#include "layout/page_layout.h"
+#include "layout/screen_dpi.h"
 
 namespace melvore {
 
@@ -14,7 +14,9 @@ class Settings;
 
 // The one view of the document: the chord display, the fretboard or the scratch pad on a
 // white, scrolling page. It keeps only what drawing needs (screen DPI, faces, header
-// extents, scroll sizes); commands are the main window's to run on the document.
+// extents, scroll sizes); commands are the main window's to run on the document. It draws
+// at the resolution of the screen's device pixels, which Qt's scaling makes finer than the
+// widget's own.
 class CMvwinView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -44,10 +46,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    ScreenDpi screenScale() const;
     void refreshScrollSizes();
     void applyScrollBars();
-    QRect toViewport(const LRect& rect) const;
-    void redrawGrownHeaders(const HeaderExtents& before);
+    QRect toViewport(const LRect& deviceRect, double ratio) const;
+    void redrawGrownHeaders(const HeaderExtents& before, double ratio);
 
     const CMvwinDoc& m_doc;
     Settings& m_settings;

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "shell/lock_keys.h"
+#include "platform/lock_keys.h"
 
 namespace melvore {
 

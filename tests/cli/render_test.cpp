@@ -88,6 +88,12 @@ TEST_F(RenderTest, PictureCoversTheScrollArea) {
                   .status,
               0);
     EXPECT_EQ(pngSize(contents(directory / "big.png")), std::make_pair(1728, 576));
+    // At five to a row the fret number right of the fifth frame needs more than 11000 units.
+    ASSERT_EQ(
+        runProgram("render --chord C 8 --span regular --size 5 --page 3 -o " + out("five.png"))
+            .status,
+        0);
+    EXPECT_GT(pngSize(contents(directory / "five.png")).first, 1056);
 }
 
 TEST_F(RenderTest, ChoosesThePage) {

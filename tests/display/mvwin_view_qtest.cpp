@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "display/mvwin_view.h"
-#include "display_fixture.h"
+#include "draw/drawing_fixture.h"
 
 namespace melvore {
 

@@ -1,0 +1,191 @@
+#include "draw/chord_frame.h"
+
+#include <vector>
+
+#include "document/mvwin_doc.h"
+#include "draw/error_mb.h"
+#include "draw/surface.h"
+#include "layout/frame_geometry.h"
+#include "layout/title_fitting.h"
+
+namespace melvore {
+
+namespace {
+
+class FrameDrawer {
+public:
+    FrameDrawer(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
+                const FrameFonts& fonts, LPoint origin, const FrameInput& frame)
+        : m_surface(surface),
+          m_doc(doc),
+          m_style(style),
+          m_fonts(fonts),
+          m_origin(origin),
+          m_frame(frame) {}
+
+    void drawTitles();
+    void drawLines();
+    void markWithNames();
+    void markWithDots(const DotBand& band);
+    void drawBaseFret();
+
+private:
+    bool xMark(int string) const {
+        return m_style.scratchPad && xMarked(m_frame.fingerWord, string);
+    }
+    // Finger numbers are prepared for fretted strings only.
+    std::string fingerTextOf(int string) const {
+        return m_frame.frets[string] != 0 ? fingerText(fingerOf(m_frame.fingerWord, string))
+                                          : std::string();
+    }
+    int finger(int string) const {
+        return m_style.scratchPad ? fingerOf(m_frame.fingerWord, string) : 0;
+    }
+    NamedNote noteOf(int string) const {
+        return m_doc.NoteName(m_doc.fretNoteGrid().NoteAt(string, m_frame.frets[string]),
+                              m_frame.flatFlags, false);
+    }
+    int rowOf(int string) const { return markRow(m_frame.frets[string], m_frame.baseFret); }
+
+    Surface& m_surface;
+    const CMvwinDoc& m_doc;
+    const FrameStyle& m_style;
+    const FrameFonts& m_fonts;
+    LPoint m_origin;
+    const FrameInput& m_frame;
+};
+
+void FrameDrawer::drawTitles() {
+    m_surface.selectFont(m_fonts.title);
+    const Colour previous = m_surface.setTextColour(m_style.titleColour);
+    if (m_frame.showTitle) {
+        const int allowed = m_style.dpi.scaleX(30 * m_style.u);
+        const auto widthOf = [this](const std::string& text) {
+            return m_surface.textExtent(text).cx;
+        };
+        for (const bool upper : {true, false}) {
+            const std::string& title = upper ? m_frame.upperTitle : m_frame.lowerTitle;
+            if (title.empty()) {
+                continue;
+            }
+            const FittedTitle fitted =
+                fitTitle(title, allowed, m_style.titleJustification, widthOf);
+            writeText(m_surface,
+                      titleAt(m_origin, m_style.u, m_style.titlesOnTop, upper, fitted.offset,
+                              m_style.dpi),
+                      fitted.text);
+        }
+    }
+    m_surface.setTextColour(previous);
+}
+
+void FrameDrawer::drawLines() {
+    for (int string = 0; string < kStringCount; ++string) {
+        const LLine line = frameString(m_origin, m_style.u, string, m_style.dpi);
+        m_surface.drawLine(line.from, line.to);
+    }
+    for (int line = 0; line < 5; ++line) {
+        const LLine fret = frameFretLine(m_origin, m_style.u, line, m_style.dpi);
+        m_surface.drawLine(fret.from, fret.to);
+    }
+}
+
+void FrameDrawer::markWithNames() {
+    const int u = m_style.u;
+    for (int string = 0; string < kStringCount; ++string) {
+        const LPoint below = belowFrameAt(m_origin, u, string, m_style.dpi);
+        if (!stringPlayed(m_frame.frets[string])) {
+            if (xMark(string)) {
+                writeText(m_surface, below, "X", 0);
+            }
+        } else {
+            const NamedNote note = noteOf(string);
+            writeText(m_surface, noteNameAt(m_origin, u, string, rowOf(string), m_style.dpi),
+                      note.name, note.colour);
+            if (xMark(string)) {
+                writeText(m_surface, below, "X", 0);
+            } else if (finger(string) != 0) {
+                writeText(m_surface, below, fingerTextOf(string), 0);
+            }
+        }
+        m_surface.setTextColour(0);
+    }
+}
+
+void FrameDrawer::markWithDots(const DotBand& band) {
+    const int u = m_style.u;
+    const bool wasTransparent = m_surface.setTransparentText(true);
+    std::array<NamedNote, kStringCount> names{};
+    std::vector<LRect> dots;
+    std::vector<std::uint32_t> flags;
+    for (int string = 0; string < kStringCount; ++string) {
+        if (!stringPlayed(m_frame.frets[string])) {
+            if (xMark(string)) {
+                writeText(m_surface, silentMarkAt(m_origin, u, string, m_style.dpi), "X", 0);
+            }
+            continue;
+        }
+        names[string] = noteOf(string);
+        const int row = rowOf(string);
+        const LRect dot = dotRect(m_origin, u, string, row, m_style.dpi);
+        if (xMark(string)) {
+            writeText(m_surface, rowMarkAt(m_origin, u, string, row, m_style.dpi), "X", 0);
+        } else if (finger(string) != 0) {
+            if (!m_surface.ellipse(dot)) {
+                ErrorMB(DrawFailure::Ellipse);
+            }
+            const QFont note = m_surface.selectFont(m_fonts.finger);
+            writeText(m_surface, fingerTextAt(dot), fingerTextOf(string), 0);
+            m_surface.selectFont(note);
+        } else {
+            dots.push_back(dot);
+            // An open string is a hollow circle above the nut.
+            flags.push_back(row != 0 ? kDotFilled : 0);
+        }
+    }
+    EllipseBatch(m_style.dotMode, m_style.screen).draw(m_surface, dots, flags, band);
+    for (int string = 0; string < kStringCount; ++string) {
+        writeText(m_surface, belowFrameAt(m_origin, u, string, m_style.dpi), names[string].name,
+                  names[string].colour);
+    }
+    m_surface.setTextColour(0);
+    m_surface.setTransparentText(wasTransparent);
+}
+
+void FrameDrawer::drawBaseFret() {
+    m_surface.selectFont(m_fonts.fretNumber);
+    writeText(m_surface, baseFretAt(m_origin, m_style.u, m_style.dpi),
+              baseFretLabel(m_frame.baseFret));
+}
+
+}  // namespace
+
+FrameInput chordDisplayFrame(const CMvwinDoc& doc, int index) {
+    const Voicing voicing = doc.voicing(index);
+    FrameInput frame;
+    for (int string = 0; string < kStringCount; ++string) {
+        frame.frets[string] = voicing.frets[string];
+    }
+    frame.baseFret = voicing.window;
+    frame.flatFlags = doc.flatFlags();
+    return frame;
+}
+
+void drawFrame(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
+               const FrameFonts& fonts, LPoint origin, const FrameInput& frame,
+               const DotBand& band) {
+    FrameDrawer drawer(surface, doc, style, fonts, origin, frame);
+    if (style.scratchPad) {
+        drawer.drawTitles();
+    }
+    drawer.drawLines();
+    surface.selectFont(fonts.note);
+    if (style.noteNames) {
+        drawer.markWithNames();
+    } else {
+        drawer.markWithDots(band);
+    }
+    drawer.drawBaseFret();
+}
+
+}  // namespace melvore

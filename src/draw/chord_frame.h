@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QFont>
+
+#include "draw/ellipse_batch.h"
+#include "layout/logical_units.h"
+#include "layout/screen_dpi.h"
+#include "music/notes.h"
+#include "music/tuning.h"
+
+namespace melvore {
+
+class CMvwinDoc;
+class Surface;
+
+// One fingering to draw as a chord frame, from the chord display or from the scratch pad.
+struct FrameInput {
+    std::array<int, kStringCount> frets{};  // above 20: the string is not played
+    int baseFret = 0;                       // the frame's first fret; 0 counts as 1
+    FlatFlags flatFlags = 0;
+    // The scratch pad's annotations.
+    bool showTitle = false;
+    std::string upperTitle;
+    std::string lowerTitle;
+    std::uint32_t fingerWord = 0;  // X marks and finger numbers, see frame_geometry.h
+};
+
+// Fingering `index` of the document's current chord, spelled as the chord is.
+FrameInput chordDisplayFrame(const CMvwinDoc& doc, int index);
+
+// What the frames of one page have in common.
+struct FrameStyle {
+    int u = 40;
+    bool scratchPad = false;
+    bool noteNames = false;  // "notefret": the note names stand where the dots would
+    int dotMode = kDotModeDef;
+    bool screen = true;
+    ScreenDpi dpi;
+    bool titlesOnTop = true;
+    int titleJustification = 1;
+    Colour titleColour = 0;
+};
+
+// The fonts made once for a page; the title and finger fonts only on a scratch pad page.
+struct FrameFonts {
+    QFont fretNumber;
+    QFont note;
+    QFont title;
+    QFont finger;
+};
+
+// Draws the frame of a cell whose top-left corner is `origin`: titles, strings, fret lines,
+// the marks of each string, the note names and the number of the first fret. The band is
+// the one of the frame's row. The surface is left with the fret-number font selected.
+void drawFrame(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
+               const FrameFonts& fonts, LPoint origin, const FrameInput& frame,
+               const DotBand& band);
+
+}  // namespace melvore

@@ -1,0 +1,109 @@
+#include "draw/chord_page.h"
+
+#include <algorithm>
+
+#include "document/mvwin_doc.h"
+#include "draw/paint_context.h"
+#include "draw/surface.h"
+#include "layout/frame_geometry.h"
+#include "layout/page_layout.h"
+#include "layout/title_fitting.h"
+#include "settings/settings_record.h"
+
+namespace melvore {
+
+namespace {
+
+FrameFonts makeFrameFonts(const PaintContext& context, const PageLayout& layout, bool scratchPad) {
+    const int perRow = layout.chordsPerRow;
+    const auto noteFont = [&](int size) { return context.noteFont(frameFontSize(size, perRow)); };
+    FrameFonts fonts;
+    fonts.fretNumber = noteFont(kFretNumberFontSize);
+    fonts.note = noteFont(context.doc.noteNames().IsGerman() ? kGermanNoteFontSize : kNoteFontSize);
+    if (scratchPad) {
+        fonts.title = context.fontOf(context.settings.scratchPadTitleFont);
+        fonts.finger = noteFont(kFingerFontSize);
+    }
+    return fonts;
+}
+
+FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
+    const SettingsRecord& settings = context.settings;
+    FrameStyle style;
+    style.u = u;
+    style.scratchPad = scratchPad;
+    style.noteNames = settings.noteFret;
+    style.dotMode = context.printing ? kDotModeDef : static_cast<int>(settings.dotMode());
+    style.screen = !context.printing;
+    style.dpi = context.dpi();
+    style.titlesOnTop = settings.chordTitleTop;
+    style.titleJustification = static_cast<int>(settings.chordTitleJustify);
+    style.titleColour = settings.scratchPadTitleFont.colour;
+    return style;
+}
+
+void growTo(LSize& largest, LSize extent) {
+    largest.cx = std::max(largest.cx, extent.cx);
+    largest.cy = std::max(largest.cy, extent.cy);
+}
+
+void drawPageHeader(Surface& surface, const PaintContext& context, const ChordPage& chords, int u) {
+    const FontSetting& setting = context.settings.chordHeaderFont;
+    surface.selectFont(context.fontOf(setting));
+    const Colour previous = surface.setTextColour(setting.colour);
+    HeaderExtents* extents = context.headerExtents;
+    std::string text;
+    if (!chords.scratchPad) {
+        text = chords.title;
+        if (extents != nullptr) {
+            growTo(extents->chordName, surface.textExtent(text));
+        }
+    } else if (context.settings.pageTitle) {
+        const LSize extent = surface.textExtent(chords.title);
+        const int width = context.dpi().unscale(LPoint{extent.cx, 0}).x;
+        const FittedPageTitle fitted = fitPageTitle(chords.title, width);
+        text = fitted.text;
+        if (extents != nullptr) {
+            extents->fitRatio = fitted.ratio;
+            growTo(extents->pageTitle, extent);
+        }
+    }
+    if (!text.empty()) {
+        writeText(surface, headerAt(u, context.dpi()), text);
+    }
+    surface.setTextColour(previous);
+}
+
+}  // namespace
+
+ChordPage chordDisplayPage(const CMvwinDoc& doc) {
+    return {false, doc.voicingCount(), [&doc](int index) { return chordDisplayFrame(doc, index); },
+            doc.chordName()};
+}
+
+void Grid(Surface& surface, const PaintContext& context, const ChordPage& chords, int page) {
+    if (chords.count == 0) {
+        return;
+    }
+    const int u = context.doc.frameUnit();
+    const PageLayout layout = pageLayout(u, chords.scratchPad);
+    const ChordRange range =
+        chordsOnPage(chords.count, page, layout, chords.scratchPad && !context.printing);
+    const FrameFonts fonts = makeFrameFonts(context, layout, chords.scratchPad);
+    const FrameStyle style = frameStyle(context, u, chords.scratchPad);
+    const QFont previous = surface.selectFont(fonts.fretNumber);
+    DotBand band;
+    for (int j = range.first; j < range.end; ++j) {
+        const LPoint origin = cellOrigin(j - range.first, layout);
+        if (j % layout.chordsPerRow == 0) {
+            band = dotBand(origin, u, context.dpi());
+        }
+        drawFrame(surface, context.doc, style, fonts, origin, chords.frameAt(j), band);
+        if (j % layout.chordsPerPage == 0) {
+            drawPageHeader(surface, context, chords, u);
+        }
+        surface.selectFont(previous);
+    }
+}
+
+}  // namespace melvore

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "draw/chord_frame.h"
+
+namespace melvore {
+
+class CMvwinDoc;
+class Surface;
+struct PaintContext;
+
+// The chords a page routine draws from: the current chord's fingerings, or the scratch pad.
+struct ChordPage {
+    bool scratchPad = false;
+    int count = 0;
+    std::function<FrameInput(int)> frameAt;
+    std::string title;  // the chord name, or the scratch pad's page title
+};
+
+ChordPage chordDisplayPage(const CMvwinDoc& doc);
+
+// Draws page `page` (0-based) of chord frames with its header; nothing at all when there
+// are no chords. On screen the scratch pad shows all its chords whatever the page.
+void Grid(Surface& surface, const PaintContext& context, const ChordPage& chords, int page);
+
+}  // namespace melvore

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "layout/logical_units.h"
+#include "layout/screen_dpi.h"
+
+namespace melvore {
+
+// How a page of chord frames is laid out for a frame unit u (40, 50, 60 or 80): N frames
+// to a row in cells 44u wide, rows 52u apart (60u on the scratch pad, to leave room for
+// the titles), K frames to a page. The cells of a row are 10560 units wide (11000 at u 50),
+// and the fret number right of the last frame reaches beyond them.
+struct PageLayout {
+    int u;
+    int chordsPerRow;
+    int chordsPerPage;
+    int rowPitch;
+
+    int cellPitch() const { return 44 * u; }
+};
+
+PageLayout pageLayout(int frameUnit, bool scratchPad);
+
+struct ChordRange {
+    int first;
+    int end;  // one past the last
+
+    bool operator==(const ChordRange&) const = default;
+};
+
+// The chords a page shows out of `count`: page `page` of K chords, except that the scratch
+// pad shows all of its 36 on screen.
+ChordRange chordsOnPage(int count, int page, const PageLayout& layout, bool scratchPadOnScreen);
+
+// The top-left corner of the cell of the `n`th chord drawn on a page, before scaling.
+LPoint cellOrigin(int n, const PageLayout& layout);
+
+// The page header (the chord name, or the scratch pad's page title) stands right of where
+// the first frame's strings start at the smallest size.
+inline constexpr int kHeaderX = 1200;
+LPoint headerAt(int u, const ScreenDpi& dpi);
+// The area to redraw when a header grew to `extent`: the chord name's from the header's
+// corner, the page title's from one unit lower.
+LRect headerArea(bool pageTitle, int u, LSize extent, const ScreenDpi& dpi);
+
+// Scroll sizes, scaled for the screen.
+struct ScrollSizes {
+    LSize total;
+    LSize page;
+    LSize line;
+};
+
+// Before the first update, from the view's chord size.
+ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi);
+
+// The whole extent each mode draws, for `count` fingerings or scratch pad entries: at least
+// the document's scroll width of 11000 units and the heights the view has always scrolled
+// over, and wide and high enough for every frame, fret number and name drawn on the page: a
+// fret number is given two digits, each 0.65 of its font's height, more than a digit of any
+// face the frames are drawn in.
+LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi);
+// `titleSize` is the scratch pad title font's size in tenths of a point.
+LSize scratchPadExtent(int u, int entries, bool titlesOnTop, int titleSize, const ScreenDpi& dpi);
+LSize fretboardExtent(int u, const ScreenDpi& dpi);
+
+}  // namespace melvore
