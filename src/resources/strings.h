@@ -19,4 +19,26 @@ inline constexpr const char* kTextInversionsShortest = " I:%i";
 inline constexpr const char* kTextPageOf = "   Page %i of %i";
 inline constexpr const char* kTextPageCompact = "  Pg %i/%i";
 
+// Failures at the edges: files, MIDI, network and printing.
+inline constexpr const char* kTextFileOpenError = "File open error";
+inline constexpr const char* kTextUserDirectoryFileError = "User directory file error";
+inline constexpr const char* kTextFileWriteError = "File write error";
+inline constexpr const char* kTextMidiBadDeviceId =
+    "Midi: The specified device identifier is out of range.";
+inline constexpr const char* kTextMidiAllocated =
+    "Midi: The specified resource is already allocated.";
+inline constexpr const char* kTextMidiNoMemory =
+    "Midi: The system is unable to allocate or lock memory.";
+inline constexpr const char* kTextMidiInvalidParameter =
+    "Midi: The specified pointer or structure is invalid.";
+inline constexpr const char* kTextMidiNoDevice = "No MIDI port was found.";
+inline constexpr const char* kTextMidiInvalidHandle =
+    "Midi: The specified device handle is invalid.";
+inline constexpr const char* kTextMidiBusy = "Midi: The hardware is busy with other data.";
+inline constexpr const char* kTextMidiNoStatusByte =
+    "Midi: The application sent a message without a status byte to a stream handle.";
+inline constexpr const char* kTextMidiFailed = "Midi: The device failed.";
+inline constexpr const char* kTextUnableToCheckForUpdates = "Unable to check for updates.";
+inline constexpr const char* kTextPrintFailed = "Printing failed";
+
 }  // namespace melvore

@@ -1,0 +1,68 @@
+#include "core/edge_error.h"
+
+#include "resources/strings.h"
+
+namespace melvore {
+
+namespace {
+
+struct MessageText {
+    const char* text;
+    bool withDetail;
+};
+
+MessageText messageText(EdgeErrorKind kind) {
+    switch (kind) {
+        case EdgeErrorKind::FileNotFound:
+        case EdgeErrorKind::FileOpen:
+        case EdgeErrorKind::FileRead:
+            return {kTextFileOpenError, false};
+        case EdgeErrorKind::FileWrite:
+        case EdgeErrorKind::FileReplace:
+            return {kTextFileWriteError, true};
+        case EdgeErrorKind::UserDirectoryFile:
+            return {kTextUserDirectoryFileError, false};
+        case EdgeErrorKind::MidiBadDeviceId:
+            return {kTextMidiBadDeviceId, false};
+        case EdgeErrorKind::MidiAllocated:
+            return {kTextMidiAllocated, false};
+        case EdgeErrorKind::MidiInvalidHandle:
+            return {kTextMidiInvalidHandle, false};
+        case EdgeErrorKind::MidiNoMemory:
+            return {kTextMidiNoMemory, false};
+        case EdgeErrorKind::MidiInvalidParameter:
+            return {kTextMidiInvalidParameter, false};
+        case EdgeErrorKind::MidiBusy:
+            return {kTextMidiBusy, false};
+        case EdgeErrorKind::MidiNoStatusByte:
+            return {kTextMidiNoStatusByte, false};
+        case EdgeErrorKind::MidiNoDevice:
+            return {kTextMidiNoDevice, false};
+        case EdgeErrorKind::MidiFailed:
+            return {kTextMidiFailed, true};
+        case EdgeErrorKind::NotHttps:
+        case EdgeErrorKind::NetworkFailure:
+        case EdgeErrorKind::TlsFailure:
+        case EdgeErrorKind::HttpStatus:
+            return {kTextUnableToCheckForUpdates, false};
+        case EdgeErrorKind::PrintFailed:
+            return {kTextPrintFailed, true};
+    }
+    return {"", true};  // not a kind: the detail is all there is to say
+}
+
+}  // namespace
+
+std::string userMessage(const EdgeError& error) {
+    const MessageText message = messageText(error.kind);
+    std::string text = message.text;
+    if (message.withDetail && !error.detail.empty()) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += error.detail;
+    }
+    return text;
+}
+
+}  // namespace melvore

@@ -1,0 +1,46 @@
+#include "platform/qt_text_files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace melvore {
+
+namespace {
+
+EdgeError fileError(EdgeErrorKind kind, const std::string& path, const QFileDevice& file) {
+    return {kind, path + ": " + file.errorString().toStdString()};
+}
+
+}  // namespace
+
+Result<std::string> QtTextFiles::readBytes(const std::string& path) const {
+    QFile file(QString::fromStdString(path));
+    if (!file.exists()) {
+        return EdgeError{EdgeErrorKind::FileNotFound, path};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return fileError(EdgeErrorKind::FileOpen, path, file);
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return fileError(EdgeErrorKind::FileRead, path, file);
+    }
+    return bytes.toStdString();
+}
+
+Result<void> QtTextFiles::write(const std::string& path, std::string_view text) {
+    QSaveFile file(QString::fromStdString(path));
+    const auto size = static_cast<qint64>(text.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size) {
+        return fileError(EdgeErrorKind::FileWrite, path, file);
+    }
+    if (!file.commit()) {
+        const EdgeErrorKind kind = file.error() == QFileDevice::RenameError
+                                       ? EdgeErrorKind::FileReplace
+                                       : EdgeErrorKind::FileWrite;
+        return fileError(kind, path, file);
+    }
+    return {};
+}
+
+}  // namespace melvore
