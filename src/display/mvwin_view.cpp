@@ -25,6 +25,35 @@ int toPixels(int units) {
 // The view's chord size before the first draw.
 constexpr int kFirstChordSize = 50;
 
+// What a screen reader says of the view: its mode as the name, what it shows as description.
+QString modeName(const CMvwinDoc& doc) {
+    if (doc.scratchPadMode()) {
+        return "Scratch pad";
+    }
+    return doc.chordDisplay() ? "Chord display" : "Fretboard";
+}
+
+QString contentDescription(const CMvwinDoc& doc) {
+    if (doc.scratchPadMode()) {
+        return QString("%1 chords").arg(doc.scratchPadCount());
+    }
+    if (doc.noteMask() == 0) {
+        return "No chord";
+    }
+    const QString name = QString::fromStdString(doc.chordName());
+    if (!doc.chordDisplay()) {
+        return name;
+    }
+    if (doc.voicingCount() == 0) {
+        return name + ", no chords";
+    }
+    return QString("%1, page %2 of %3, %4 chords")
+        .arg(name)
+        .arg(doc.currentPage() + 1)
+        .arg(doc.pageCount())
+        .arg(doc.voicingCount());
+}
+
 }  // namespace
 
 CMvwinView::CMvwinView(CMvwinDoc& doc, SettingsRecord& settings, QWidget* parent)
@@ -39,6 +68,7 @@ CMvwinView::CMvwinView(CMvwinDoc& doc, SettingsRecord& settings, QWidget* parent
     m_dpi.enabled = true;
     m_scrollSizes = initialScrollSizes(kFirstChordSize, m_dpi);
     applyScrollBars();
+    describe();
 }
 
 void CMvwinView::setFirstPaintHandler(std::function<void()> handler) {
@@ -49,6 +79,12 @@ void CMvwinView::updateView() {
     m_dpi.enabled = true;
     refreshScrollSizes();
     viewport()->update();
+    describe();
+}
+
+void CMvwinView::describe() {
+    setAccessibleName(modeName(m_doc));
+    setAccessibleDescription(contentDescription(m_doc));
 }
 
 void CMvwinView::startUp() {
@@ -58,6 +94,7 @@ void CMvwinView::startUp() {
     }
     m_faces = checkFaces(m_settings, installedFaces());
     refreshScrollSizes();
+    describe();
 }
 
 void CMvwinView::refreshScrollSizes() {

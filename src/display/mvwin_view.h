@@ -43,6 +43,7 @@ protected:
 
 private:
     void startUp();
+    void describe();
     void refreshScrollSizes();
     void applyScrollBars();
     QRect toViewport(const LRect& rect) const;

@@ -3,8 +3,10 @@
 #include <QTimer>
 
 #include "shell/main_frame.h"
+#include "shell/screen_scaling.h"
 
 int main(int argc, char** argv) {
+    melvore::keepScreenPixels();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");

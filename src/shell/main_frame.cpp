@@ -27,6 +27,7 @@
 #include "shell/main_status_bar.h"
 #include "shell/menu_letter_keys.h"
 #include "shell/toolbar_icons.h"
+#include "shell/window_placement.h"
 
 namespace melvore {
 
@@ -88,11 +89,10 @@ CMainFrame::CMainFrame(QSettings& storage)
     createMenus();
     createToolBar();
     setWindowTitle(kAppTitle);
-    resize(1024, 768);
-    if (const auto placement = LoadWindowPlacement(*m_store)) {
-        restoreGeometry(QByteArray(reinterpret_cast<const char*>(placement->data()),
-                                   static_cast<qsizetype>(placement->size())));
-    }
+    const auto placement = LoadWindowPlacement(*m_store);
+    placeMainWindow(*this, placement ? QByteArray(reinterpret_cast<const char*>(placement->data()),
+                                                  static_cast<qsizetype>(placement->size()))
+                                     : QByteArray());
     qApp->installEventFilter(this);
     updateCommandStates();
 }
@@ -186,6 +186,7 @@ void CMainFrame::createToolBar() {
             font.setPixelSize(geometry.comboFontPixels);
             m_chordSizeBox->setFont(font);
             m_chordSizeBox->setToolTip("Size");
+            m_chordSizeBox->setAccessibleName("Size");
             m_chordSizeBox->setStatusTip(commandPrompt(cmd::kSize).prompt);
             m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
             connect(m_chordSizeBox, &QComboBox::activated, this, [this](int item) {
@@ -196,9 +197,12 @@ void CMainFrame::createToolBar() {
         } else {
             QAction* action = m_actions.at(slot);
             action->setIcon(toolbarIcon(slot, geometry.image));
+            // In menus a checked item shows its check mark, not a framed button picture.
+            action->setIconVisibleInMenu(false);
             m_toolBar->addAction(action);
             if (QWidget* button = m_toolBar->widgetForAction(action)) {
                 button->setFixedSize(geometry.button);
+                button->setAccessibleName(action->iconText());
             }
         }
     }
@@ -377,7 +381,6 @@ bool CMainFrame::showCaption(const std::string& title, const std::string& chordP
         return false;
     }
     m_statusBar->setPanes(QString::fromStdString(chordPane), QString::fromStdString(statusPane));
-    m_captionLog.record(windowTitle(), m_statusBar->chordPane(), m_statusBar->statusPane());
     updateCommandStates();
     return true;
 }

@@ -8,7 +8,6 @@
 #include "document/document_ui.h"
 #include "document/mvwin_doc.h"
 #include "settings/settings_record.h"
-#include "shell/caption_log.h"
 
 class QAction;
 class QComboBox;
@@ -85,7 +84,6 @@ private:
     MenuLetterKeys* m_menuLetterKeys = nullptr;
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
-    CaptionLog m_captionLog;
 };
 
 }  // namespace melvore
