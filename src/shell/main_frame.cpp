@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -187,6 +188,10 @@ void CMainFrame::createToolBar() {
             m_chordSizeBox->setFont(font);
             m_chordSizeBox->setToolTip("Size");
             m_chordSizeBox->setAccessibleName("Size");
+            // Where a combo box is named by its value, screen readers take its label.
+            auto* label = new QLabel("Size", m_toolBar);
+            label->setBuddy(m_chordSizeBox);
+            label->hide();
             m_chordSizeBox->setStatusTip(commandPrompt(cmd::kSize).prompt);
             m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
             connect(m_chordSizeBox, &QComboBox::activated, this, [this](int item) {

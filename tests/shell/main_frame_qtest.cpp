@@ -7,17 +7,18 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
 #include "shell/main_status_bar.h"
+#include "support/window_helpers.h"
 
 using namespace melvore;
+using melvore::test::NextDialog;
 
 namespace {
 
@@ -33,15 +34,6 @@ QStringList menuTexts(const QMenu* menu) {
         }
     }
     return texts;
-}
-
-// Runs `step` on the modal dialog that the next command opens.
-void onNextDialog(std::function<void(QDialog*)> step) {
-    QTimer::singleShot(0, [step] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        step(dialog);
-    });
 }
 
 }  // namespace
@@ -94,11 +86,47 @@ private slots:
     void aLetterChoosesAnItemWithoutMnemonic() {
         QMenu* tools = m_frame->menuBar()->actions()[4]->menu();
         QSignalSpy chosen(m_frame->action(cmd::kLanguage), &QAction::triggered);
-        onNextDialog([](QDialog* dialog) { dialog->reject(); });
+        const NextDialog language(
+            [](QDialog& dialog) { return dialog.windowTitle() == "Language"; });
         tools->popup(QPoint(0, 0));
         QTest::keyClick(tools, Qt::Key_L);
         QCOMPARE(chosen.count(), 1);
+        QVERIFY(language.passed());
         QVERIFY(!tools->isVisible());
+    }
+
+    // The guide is compiled in; F1 and "Contents and Index" both show it.
+    void helpShowsTheUserGuide_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F1") << true;
+        QTest::newRow("Contents and Index") << false;
+    }
+
+    void helpShowsTheUserGuide() {
+        QFETCH(bool, byKey);
+        if (byKey) {
+            QTest::keyClick(m_frame.get(), Qt::Key_F1);
+        } else {
+            m_frame->action(cmd::kHelpFinder)->trigger();
+        }
+        auto* guide = m_frame->findChild<QTextBrowser*>("guide");
+        QVERIFY(guide != nullptr);
+        QVERIFY(guide->window()->isVisible());
+        QCOMPARE(guide->window()->windowTitle(), QString("Melvore Help"));
+        const QString text = guide->toPlainText();
+        for (const char* words : {"Choosing a chord", "Reading the diagrams", "The View menu"}) {
+            QVERIFY2(text.contains(words), qPrintable(text.left(200)));
+        }
+    }
+
+    // Checked items show a check mark; a toolbar picture in its place hides it.
+    void viewMenuShowsNoToolbarPictures() {
+        QMenu* view = m_frame->menuBar()->actions()[3]->menu();
+        for (const QAction* action : view->actions()) {
+            QVERIFY2(action->icon().isNull() || !action->isIconVisibleInMenu(),
+                     qPrintable(action->text()));
+        }
+        QVERIFY(!m_frame->action(cmd::kFretboard)->icon().isNull());
     }
 
     void toolbarHasItsSlotsAndSizeBox() {
@@ -127,17 +155,21 @@ private slots:
     }
 
     void chordDirectoryChoiceShowsTheChord() {
-        onNextDialog([](QDialog* dialog) {
-            auto* up = dialog->findChild<QPushButton*>("upButton");
-            auto* list = dialog->findChild<QListWidget*>();
-            QVERIFY(up != nullptr && list != nullptr);
+        const NextDialog chooseCMajor([](QDialog& dialog) {
+            auto* up = dialog.findChild<QPushButton*>("upButton");
+            auto* list = dialog.findChild<QListWidget*>();
+            if (up == nullptr || list == nullptr) {
+                return false;
+            }
             for (int page = 0; page < 3; ++page) {
                 QTest::mouseClick(up, Qt::LeftButton);
             }
             list->setCurrentRow(0);
-            dialog->accept();
+            dialog.accept();
+            return true;
         });
         m_frame->runCommand(cmd::kChordDirectory);
+        QVERIFY(chooseCMajor.passed());
         QCOMPARE(m_frame->document().noteMask(), 1160);
         QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
         auto* statusBar = m_frame->findChild<MainStatusBar*>();
