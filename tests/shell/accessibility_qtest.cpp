@@ -14,6 +14,7 @@
 #include "display/mvwin_view.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
+#include "support/main_frame_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -48,25 +49,13 @@ QStringList unnamedControls(QWidget* root) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public melvore::test::MainFrameFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_dir.isValid());
-        m_storage =
-            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
-    }
+    void init() { QVERIFY(openFrame()); }
 
-    void cleanup() {
-        m_frame.reset();
-        m_storage.reset();
-        QFile::remove(m_dir.filePath("Melvore.conf"));
-    }
+    void cleanup() { discardAll(); }
 
     void everyControlOfTheMainWindowIsNamed() {
         QCOMPARE(unnamedControls(m_frame.get()), QStringList());
@@ -153,11 +142,6 @@ private slots:
         QCOMPARE(accessibleText(view, QAccessible::Name), QString("Scratch pad"));
         QCOMPARE(accessibleText(view, QAccessible::Description), QString("0 chords"));
     }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_storage;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -15,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
 #include "shell/main_status_bar.h"
+#include "support/main_frame_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -38,25 +39,13 @@ QStringList menuTexts(const QMenu* menu) {
 
 }  // namespace
 
-class MainFrameTest : public QObject {
+class MainFrameTest : public melvore::test::MainFrameFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_dir.isValid());
-        m_storage =
-            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
-    }
+    void init() { QVERIFY(openFrame()); }
 
-    void cleanup() {
-        m_frame.reset();
-        m_storage.reset();
-        QFile::remove(m_dir.filePath("Melvore.conf"));
-    }
+    void cleanup() { discardAll(); }
 
     void menusReadAsTheyAlwaysHave() {
         const QList<QAction*> menus = m_frame->menuBar()->actions();
@@ -213,9 +202,7 @@ private slots:
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
 
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
+        QVERIFY(openFrame());
         QCOMPARE(m_frame->document().frameUnit(), 80);
         QCOMPARE(m_frame->findChild<QComboBox*>()->currentText(), QString("3"));
         QVERIFY(!m_frame->action(cmd::kReducedSpan)->isChecked());
@@ -224,17 +211,14 @@ private slots:
     void garbageSettingsAreReplacedAndWrittenBackClean() {
         m_frame.reset();
         m_storage.reset();
-        QFile file(m_dir.filePath("Melvore.conf"));
+        QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
             "[Misc]\nvel=loud\ndur=0\ngraphx=48\nexp=@ByteArray(\\x1\\x2)\n"
             "[Settings]\nhis_buf_sz=-3\nw_pl=@ByteArray(junk)\n\x01\xff garbage\n");
         file.close();
-        m_storage =
-            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        m_frame = std::make_unique<CMainFrame>(*m_storage);
-        m_frame->show();
-        QTRY_VERIFY(m_frame->document().mainWindowExists());
+        openSettings();
+        QVERIFY(openFrame());
         QCOMPARE(m_frame->document().settings().velocity, 64);
         QCOMPARE(m_frame->document().settings().duration, 2500);
         QCOMPARE(m_frame->document().settings().graphx, 32);
@@ -245,11 +229,6 @@ private slots:
         QCOMPARE(m_storage->value("Settings/his_buf_sz").toInt(), 50);
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 0);
     }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_storage;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 QTEST_MAIN(MainFrameTest)

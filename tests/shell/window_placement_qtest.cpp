@@ -10,6 +10,7 @@
 #include "shell/main_frame.h"
 #include "shell/screen_scaling.h"
 #include "shell/window_placement.h"
+#include "support/main_frame_fixture.h"
 #include "support/offscreen_screens.h"
 
 using namespace melvore;
@@ -33,20 +34,11 @@ QScreen* screenNamed(const QString& name) {
 
 }  // namespace
 
-class WindowPlacementTest : public QObject {
+class WindowPlacementTest : public melvore::test::MainFrameFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_dir.isValid());
-        m_storage =
-            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-    }
-
-    void cleanup() {
-        m_storage.reset();
-        QFile::remove(m_dir.filePath("Melvore.conf"));
-    }
+    void cleanup() { discardAll(); }
 
     void fittedIntoTheAvailableArea_data() {
         QTest::addColumn<QRect>("window");
@@ -67,9 +59,8 @@ private slots:
     }
 
     void firstRunOpensMaximisedOnTheScreen() {
-        CMainFrame frame(*m_storage);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(openFrame());
+        CMainFrame& frame = *m_frame;
         QVERIFY(frame.isMaximized());
         const QRect available = frame.screen()->availableGeometry();
         QVERIFY2(available.contains(frame.frameGeometry()),
@@ -121,9 +112,8 @@ private slots:
 
     // At 144 DPI the toolbar takes the sizes made for it, in screen pixels.
     void denseScreenGetsItsOwnToolbarSizes() {
-        CMainFrame frame(*m_storage);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(openFrame());
+        CMainFrame& frame = *m_frame;
         QCOMPARE(frame.devicePixelRatio(), 1.0);
         QCOMPARE(frame.findChild<CMvwinView*>()->dpiX(), 144);
         auto* toolBar = frame.findChild<QToolBar*>("MainToolBar");
@@ -138,10 +128,6 @@ private slots:
         }
         QCOMPARE(shown, 19);
     }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_storage;
 };
 
 int main(int argc, char** argv) {
