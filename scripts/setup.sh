@@ -14,6 +14,7 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librtmidi-dev jackd2 libasound2-dev libjack-jackd2-dev
   xvfb xauth xdotool x11-utils poppler-utils
+  at-spi2-core dbus-x11 python3-pyatspi
 )
 
 install_packages() {

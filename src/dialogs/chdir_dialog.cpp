@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ok_cancel_buttons.h"
+#include "dialogs/single_choice_list.h"
 #include "music/chord_types.h"
 
 namespace melvore {
@@ -37,12 +38,12 @@ CChdirDialog::CChdirDialog(NoteBit root, int selectedIndex, bool shortNames, QWi
       m_root(m_openedRoot),
       m_selectedIndex(m_openedIndex),
       m_shortNames(shortNames),
-      m_list(new QListWidget(this)),
+      m_list(new SingleChoiceList(this)),
       m_shortNamesBox(new QCheckBox(tr("Short names"), this)) {
     setWindowTitle(tr("Chord Directory"));
 
     m_list->setObjectName("chordList");
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAccessibleName(tr("Chord types"));
     // The long names pad a one-letter root with a space so that the qualities line up.
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->setMinimumWidth(listWidthForAllRoots());

@@ -23,6 +23,35 @@ int toPixels(int units) {
 // The view's chord size before the first draw.
 constexpr int kFirstChordSize = 50;
 
+// What a screen reader says of the view: its mode as the name, what it shows as description.
+QString modeName(const CMvwinDoc& doc) {
+    if (doc.scratchPadMode()) {
+        return "Scratch pad";
+    }
+    return doc.chordDisplay() ? "Chord display" : "Fretboard";
+}
+
+QString contentDescription(const CMvwinDoc& doc) {
+    if (doc.scratchPadMode()) {
+        return QString("%1 chords").arg(doc.scratchPad().count());
+    }
+    if (doc.noteMask() == 0) {
+        return "No chord";
+    }
+    const QString name = QString::fromStdString(doc.chordName());
+    if (!doc.chordDisplay()) {
+        return name;
+    }
+    if (doc.voicingCount() == 0) {
+        return name + ", no chords";
+    }
+    return QString("%1, page %2 of %3, %4 chords")
+        .arg(name)
+        .arg(doc.currentPage() + 1)
+        .arg(doc.pageCount())
+        .arg(doc.voicingCount());
+}
+
 }  // namespace
 
 CMvwinView::CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent)
@@ -36,6 +65,7 @@ CMvwinView::CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent
     m_dpi.readOnce(logicalDpiX(), logicalDpiY());
     m_scrollSizes = initialScrollSizes(kFirstChordSize, screenScale());
     applyScrollBars();
+    describe();
 }
 
 ScreenDpi CMvwinView::screenScale() const {
@@ -45,12 +75,19 @@ ScreenDpi CMvwinView::screenScale() const {
 void CMvwinView::updateView() {
     refreshScrollSizes();
     viewport()->update();
+    describe();
+}
+
+void CMvwinView::describe() {
+    setAccessibleName(modeName(m_doc));
+    setAccessibleDescription(contentDescription(m_doc));
 }
 
 void CMvwinView::startUp() {
     const std::vector<std::string> installed = installedFaces();
     m_settings.change([&](SettingsRecord& record) { m_faces = checkFaces(record, installed); });
     refreshScrollSizes();
+    describe();
 }
 
 void CMvwinView::refreshScrollSizes() {

@@ -47,6 +47,7 @@ protected:
 
 private:
     ScreenDpi screenScale() const;
+    void describe();
     void refreshScrollSizes();
     void applyScrollBars();
     QRect toViewport(const LRect& deviceRect, double ratio) const;

@@ -4,11 +4,21 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The guide is compiled into a static library, where nothing else refers to its resource:
+// registering it here keeps the linker from dropping it. Outside the namespace, as the
+// resource's own functions are.
+static void registerHelpResource() {
+    Q_INIT_RESOURCE(help);
+}
+
 namespace melvore {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    registerHelpResource();
     setWindowTitle("Melvore Help");
     auto* guide = new QTextBrowser(this);
+    guide->setObjectName("guide");
+    guide->setAccessibleName("User guide");
     guide->setSource(QUrl("qrc:/help/user_guide.html"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

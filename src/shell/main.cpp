@@ -5,8 +5,10 @@
 #include "display/mvwin_view.h"
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
+#include "shell/screen_scaling.h"
 
 int main(int argc, char** argv) {
+    melvore::keepScreenPixels();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");

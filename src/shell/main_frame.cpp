@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "shell/menu_letter_keys.h"
 #include "shell/message_box_ui.h"
 #include "shell/toolbar_icons.h"
+#include "shell/window_placement.h"
 
 namespace melvore {
 
@@ -77,12 +79,9 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc)
     createMenus();
     createToolBar();
     setWindowTitle(kAppTitle);
-    resize(1024, 768);
     const SettingsBytes& placement = m_settings->windowPlacement;
-    if (!placement.empty()) {
-        restoreGeometry(QByteArray(reinterpret_cast<const char*>(placement.data()),
-                                   static_cast<qsizetype>(placement.size())));
-    }
+    placeMainWindow(*this, QByteArray(reinterpret_cast<const char*>(placement.data()),
+                                      static_cast<qsizetype>(placement.size())));
     m_documentSubscription = m_doc.subscribe([this](Change changes) { documentChanged(changes); });
     qApp->installEventFilter(this);
     updateCommandStates();
@@ -187,6 +186,11 @@ void CMainFrame::createToolBar() {
             font.setPixelSize(geometry.comboFontPixels);
             m_chordSizeBox->setFont(font);
             m_chordSizeBox->setToolTip("Size");
+            m_chordSizeBox->setAccessibleName("Size");
+            // Where a combo box is named by its value, screen readers take its label.
+            auto* label = new QLabel("Size", m_toolBar);
+            label->setBuddy(m_chordSizeBox);
+            label->hide();
             m_chordSizeBox->setStatusTip(commandPrompt(cmd::kSize).prompt);
             m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
             connect(m_chordSizeBox, &QComboBox::activated, this,
@@ -195,9 +199,12 @@ void CMainFrame::createToolBar() {
         } else {
             QAction* action = m_actions.at(slot);
             action->setIcon(toolbarIcon(slot, geometry.image));
+            // In menus a checked item shows its check mark, not a framed button picture.
+            action->setIconVisibleInMenu(false);
             m_toolBar->addAction(action);
             if (QWidget* button = m_toolBar->widgetForAction(action)) {
                 button->setFixedSize(geometry.button);
+                button->setAccessibleName(action->iconText());
             }
         }
     }
@@ -362,7 +369,6 @@ void CMainFrame::showCaption(const Caption& caption) {
     setWindowTitle(name.isEmpty() ? QString(kAppTitle) : name + " - " + kAppTitle);
     m_statusBar->setPanes(QString::fromStdString(caption.chordPane),
                           QString::fromStdString(caption.statusPane));
-    m_captionLog.record(windowTitle(), m_statusBar->chordPane(), m_statusBar->statusPane());
 }
 
 void CMainFrame::showMessage(const std::string& text) {

@@ -6,8 +6,6 @@
 #include <memory>
 
 #include "document/mvwin_doc.h"
-#include "settings/settings.h"
-#include "shell/caption_log.h"
 
 class QAction;
 class QComboBox;
@@ -86,7 +84,6 @@ private:
     MenuLetterKeys* m_menuLetterKeys = nullptr;
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
-    CaptionLog m_captionLog;
 };
 
 }  // namespace melvore

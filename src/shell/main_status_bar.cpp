@@ -10,8 +10,9 @@ namespace {
 
 constexpr const char* kIdlePrompt = "For Help, press F1";
 
-QLabel* addPane(QStatusBar* bar, const QString& widest) {
+QLabel* addPane(QStatusBar* bar, const QString& name, const QString& widest) {
     auto* pane = new QLabel(bar);
+    pane->setAccessibleName(name);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAlignment(Qt::AlignCenter);
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(widest) + 8);
@@ -23,19 +24,23 @@ QLabel* addPane(QStatusBar* bar, const QString& widest) {
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     auto* prompt = new QLabel(kIdlePrompt, this);
+    prompt->setAccessibleName("Message");
     addWidget(prompt, 1);
-    m_chordPane = addPane(this, QString());
-    m_statusPane = addPane(this, QString());
+    m_chordPane = addPane(this, "Chord", QString());
+    m_statusPane = addPane(this, "Status", QString());
     m_statusPane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_caps = addPane(this, "CAP");
-    m_num = addPane(this, "NUM");
-    m_scroll = addPane(this, "SCRL");
+    m_caps = addPane(this, "Caps Lock", "CAP");
+    m_num = addPane(this, "Num Lock", "NUM");
+    m_scroll = addPane(this, "Scroll Lock", "SCRL");
     refreshLockKeys();
 }
 
 void MainStatusBar::setPanes(const QString& chordPane, const QString& statusPane) {
+    // A named pane reads its name to a screen reader; the text goes with it as description.
     m_chordPane->setText(chordPane);
+    m_chordPane->setAccessibleDescription(chordPane);
     m_statusPane->setText(statusPane);
+    m_statusPane->setAccessibleDescription(statusPane);
 }
 
 QString MainStatusBar::chordPane() const {

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <sstream>
+
+#include "support/program_run.h"
 
 namespace melvore::cli {
 namespace {
@@ -125,22 +124,14 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
 
 // The installed program itself: its exit status and streams.
 TEST(CliProgram, ExitsWithZeroOrTwo) {
-    const auto exitStatus = [](const std::string& arguments, std::string& output) {
-        FILE* pipe =
-            popen((std::string(MELVORE_CLI_PATH) + " " + arguments + " 2>&1").c_str(), "r");
-        std::array<char, 4096> buffer{};
-        output.clear();
-        while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-            output.append(buffer.data(), n);
-        }
-        return WEXITSTATUS(pclose(pipe));
-    };
-    std::string output;
-    EXPECT_EQ(exitStatus("voicings --chord C 0 --json", output), 0);
-    EXPECT_NE(output.find("\"count\": 12"), std::string::npos);
-    EXPECT_EQ(exitStatus("voicings --mask 5000", output), 2);
-    EXPECT_EQ(output.rfind("melvore-cli: --mask must be", 0), 0u) << output;
-    EXPECT_EQ(exitStatus("--help", output), 0);
+    const test::ProgramRun voicings =
+        test::runProgram(MELVORE_CLI_PATH, "voicings --chord C 0 --json");
+    EXPECT_EQ(voicings.status, 0);
+    EXPECT_NE(voicings.output.find("\"count\": 12"), std::string::npos);
+    const test::ProgramRun badMask = test::runProgram(MELVORE_CLI_PATH, "voicings --mask 5000");
+    EXPECT_EQ(badMask.status, 2);
+    EXPECT_EQ(badMask.output.rfind("melvore-cli: --mask must be", 0), 0u) << badMask.output;
+    EXPECT_EQ(test::runProgram(MELVORE_CLI_PATH, "--help").status, 0);
 }
 
 }  // namespace

@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/cli.h"
+#include "support/program_run.h"
 
 namespace melvore::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status;
-    std::string output;  // stdout and stderr together
-};
+using test::ProgramRun;
 
 ProgramRun runProgram(const std::string& arguments) {
-    FILE* pipe = popen((std::string(MELVORE_CLI_PATH) + " " + arguments + " 2>&1").c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::string output;
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    return {WEXITSTATUS(pclose(pipe)), output};
+    return test::runProgram(MELVORE_CLI_PATH, arguments);
 }
 
 std::string contents(const fs::path& path) {

@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "dialogs/chdir_dialog.h"
+#include "support/window_helpers.h"
 
 using melvore::CChdirDialog;
+using melvore::test::showAndActivate;
 
 namespace {
 
@@ -27,11 +29,6 @@ int selectedRow(QListWidget* list) {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void showAndActivate(QDialog& dialog) {
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
 }  // namespace
 
 class ChdirDialogTest : public QObject {
@@ -40,7 +37,7 @@ class ChdirDialogTest : public QObject {
 private slots:
     void firstUseShowsLongNamesOfANothingSelected() {
         CChdirDialog dialog(1, -1, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         QCOMPARE(dialog.windowTitle(), QString("Chord Directory"));
         QCOMPARE(list->count(), 37);
@@ -87,7 +84,7 @@ private slots:
         QFETCH(QStringList, texts);
 
         CChdirDialog dialog(static_cast<melvore::NoteBit>(root), -1, shortNames);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         for (QChar press : presses) {
             QTest::mouseClick(buttonOf(dialog, press == 'U' ? "&UP" : "&DOWN"), Qt::LeftButton);
         }
@@ -101,7 +98,7 @@ private slots:
 
     void shortNamesBoxRelabelsTheSamePage() {
         CChdirDialog dialog(8, -1, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         QCOMPARE(list->item(1)->text(), QString("C  minor"));
         dialog.findChild<QCheckBox*>()->click();
@@ -123,7 +120,7 @@ private slots:
         QFETCH(int, openedIndex);
         QFETCH(int, expectedAfterRefill);
         CChdirDialog dialog(8, openedIndex, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         QCOMPARE(selectedRow(list), openedIndex);
 
@@ -143,7 +140,7 @@ private slots:
 
     void ctrlPageKeysPageEvenWhenTheListHasFocus() {
         CChdirDialog dialog(1, 2, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         QCOMPARE(QApplication::focusWidget(), list);
 
@@ -165,7 +162,7 @@ private slots:
 
     void mnemonicsPage() {
         CChdirDialog dialog(1, -1, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         // A mnemonic presses its button with a short animation, so the page turns a moment later.
         QTest::keyClick(listOf(dialog), Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(dialog.root(), 2);
@@ -175,7 +172,7 @@ private slots:
 
     void doubleClickAcceptsThatLine() {
         CChdirDialog dialog(16, 0, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         const QPoint line7 = list->visualItemRect(list->item(7)).center();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line7);
@@ -187,7 +184,7 @@ private slots:
 
     void enterAcceptsTheLineReachedWithArrows() {
         CChdirDialog dialog(1, 2, true);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
@@ -198,9 +195,51 @@ private slots:
         QVERIFY(dialog.shortNames());
     }
 
+    // The line the keyboard is on is the one selected, and Return takes it.
+    void returnTakesTheLineTheKeyboardIsOn_data() {
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Home on first opening") << -1 << QList{Qt::Key_Home} << 0;
+        QTest::newRow("Down on first opening") << -1 << QList{Qt::Key_Down} << 1;
+        QTest::newRow("Up on first opening") << -1 << QList{Qt::Key_Up} << 0;
+        QTest::newRow("End on first opening") << -1 << QList{Qt::Key_End} << 36;
+        QTest::newRow("Down and back Up") << -1 << QList{Qt::Key_Down, Qt::Key_Up} << 0;
+        QTest::newRow("Home from line 3") << 3 << QList{Qt::Key_Home} << 0;
+        QTest::newRow("Down from line 3") << 3 << QList{Qt::Key_Down} << 4;
+    }
+
+    void returnTakesTheLineTheKeyboardIsOn() {
+        QFETCH(int, opened);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(int, chosen);
+        CChdirDialog dialog(8, opened, false);
+        QVERIFY(showAndActivate(dialog));
+        QListWidget* list = listOf(dialog);
+        // Nothing is shown as current that is not selected.
+        QCOMPARE(list->currentRow(), opened);
+        for (Qt::Key key : keys) {
+            QTest::keyClick(list, key);
+            QCOMPARE(list->currentRow(), selectedRow(list));
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIndex(), chosen);
+    }
+
+    void ctrlClickKeepsTheChosenLine() {
+        CChdirDialog dialog(8, 2, false);
+        QVERIFY(showAndActivate(dialog));
+        QListWidget* list = listOf(dialog);
+        const QPoint line2 = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, line2);
+        QCOMPARE(selectedRow(list), 2);
+        QCOMPARE(list->currentRow(), 2);
+    }
+
     void okWithoutSelectionGivesNone() {
         CChdirDialog dialog(1, -1, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QTest::keyClick(listOf(dialog), Qt::Key_Enter);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.selectedIndex(), -1);
@@ -215,7 +254,7 @@ private slots:
     void cancelAfterPagingKeepsTheOpeningValues() {
         QFETCH(bool, byEscape);
         CChdirDialog dialog(8, 4, false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QListWidget* list = listOf(dialog);
         QTest::keyClick(list, Qt::Key_PageUp, Qt::ControlModifier);
         dialog.findChild<QCheckBox*>()->click();

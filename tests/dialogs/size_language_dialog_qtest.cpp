@@ -6,16 +6,14 @@
 
 #include "dialogs/language_dialog.h"
 #include "dialogs/size_dialog.h"
+#include "support/window_helpers.h"
 
 using melvore::CLanguageDialog;
 using melvore::CSizeDialog;
 
-namespace {
+using melvore::test::showAndActivate;
 
-void showAndActivate(QDialog& dialog) {
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
+namespace {
 
 // Types the keys into whatever has the focus, one at a time, as a user would.
 void typeKeys(const QList<Qt::Key>& keys) {
@@ -32,7 +30,7 @@ class SizeLanguageDialogTest : public QObject {
 private slots:
     void sizeDialogShowsItsChoices() {
         CSizeDialog dialog(5);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QCOMPARE(dialog.windowTitle(), QString("Size"));
         QCOMPARE(dialog.findChild<QGroupBox*>()->title(), QString("Chords per row"));
         QStringList texts;
@@ -72,7 +70,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, chosen);
         CSizeDialog dialog(opened);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         typeKeys(keys);
         QCOMPARE(dialog.result(), result);
         QCOMPARE(dialog.chordsPerRow(), chosen);
@@ -80,7 +78,7 @@ private slots:
 
     void languageDialogShowsItsTexts() {
         CLanguageDialog dialog(false);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         QCOMPARE(dialog.windowTitle(), QString("Language"));
         auto* group = dialog.findChild<QGroupBox*>();
         QCOMPARE(group->title(), QString("German Note symbols"));
@@ -110,7 +108,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(bool, german);
         CLanguageDialog dialog(opened);
-        showAndActivate(dialog);
+        QVERIFY(showAndActivate(dialog));
         typeKeys(keys);
         QCOMPARE(dialog.result(), result);
         QCOMPARE(dialog.german(), german);

@@ -7,19 +7,20 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 
 #include "display/mvwin_view.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
 #include "shell/main_status_bar.h"
-#include "shell/melvore_app.h"
+#include "support/main_frame_fixture.h"
+#include "support/window_helpers.h"
 
 using namespace melvore;
+using melvore::test::NextDialog;
 
 namespace {
 
@@ -37,34 +38,15 @@ QStringList menuTexts(const QMenu* menu) {
     return texts;
 }
 
-// Runs `step` on the modal dialog that the next command opens.
-void onNextDialog(std::function<void(QDialog*)> step) {
-    QTimer::singleShot(0, [step] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        step(dialog);
-    });
-}
-
 }  // namespace
 
-class MainFrameTest : public QObject {
+class MainFrameTest : public melvore::test::MainFrameFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_dir.isValid());
-        m_storage =
-            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        startApp();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    }
+    void init() { QVERIFY(openFrame()); }
 
-    void cleanup() {
-        stopApp();
-        m_storage.reset();
-        QFile::remove(m_dir.filePath("Melvore.conf"));
-    }
+    void cleanup() { discardAll(); }
 
     void menusReadAsTheyAlwaysHave() {
         const QList<QAction*> menus = m_frame->menuBar()->actions();
@@ -94,11 +76,47 @@ private slots:
     void aLetterChoosesAnItemWithoutMnemonic() {
         QMenu* tools = m_frame->menuBar()->actions()[4]->menu();
         QSignalSpy chosen(m_frame->action(cmd::kLanguage), &QAction::triggered);
-        onNextDialog([](QDialog* dialog) { dialog->reject(); });
+        const NextDialog language(
+            [](QDialog& dialog) { return dialog.windowTitle() == "Language"; });
         tools->popup(QPoint(0, 0));
         QTest::keyClick(tools, Qt::Key_L);
         QCOMPARE(chosen.count(), 1);
+        QVERIFY(language.passed());
         QVERIFY(!tools->isVisible());
+    }
+
+    // The guide is compiled in; F1 and "Contents and Index" both show it.
+    void helpShowsTheUserGuide_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F1") << true;
+        QTest::newRow("Contents and Index") << false;
+    }
+
+    void helpShowsTheUserGuide() {
+        QFETCH(bool, byKey);
+        if (byKey) {
+            QTest::keyClick(m_frame, Qt::Key_F1);
+        } else {
+            m_frame->action(cmd::kHelpFinder)->trigger();
+        }
+        auto* guide = m_frame->findChild<QTextBrowser*>("guide");
+        QVERIFY(guide != nullptr);
+        QVERIFY(guide->window()->isVisible());
+        QCOMPARE(guide->window()->windowTitle(), QString("Melvore Help"));
+        const QString text = guide->toPlainText();
+        for (const char* words : {"Choosing a chord", "Reading the diagrams", "The View menu"}) {
+            QVERIFY2(text.contains(words), qPrintable(text.left(200)));
+        }
+    }
+
+    // Checked items show a check mark; a toolbar picture in its place hides it.
+    void viewMenuShowsNoToolbarPictures() {
+        QMenu* view = m_frame->menuBar()->actions()[3]->menu();
+        for (const QAction* action : view->actions()) {
+            QVERIFY2(action->icon().isNull() || !action->isIconVisibleInMenu(),
+                     qPrintable(action->text()));
+        }
+        QVERIFY(!m_frame->action(cmd::kFretboard)->icon().isNull());
     }
 
     void toolbarHasItsSlotsAndSizeBox() {
@@ -127,17 +145,21 @@ private slots:
     }
 
     void chordDirectoryChoiceShowsTheChord() {
-        onNextDialog([](QDialog* dialog) {
-            auto* up = dialog->findChild<QPushButton*>("upButton");
-            auto* list = dialog->findChild<QListWidget*>();
-            QVERIFY(up != nullptr && list != nullptr);
+        const NextDialog chooseCMajor([](QDialog& dialog) {
+            auto* up = dialog.findChild<QPushButton*>("upButton");
+            auto* list = dialog.findChild<QListWidget*>();
+            if (up == nullptr || list == nullptr) {
+                return false;
+            }
             for (int page = 0; page < 3; ++page) {
                 QTest::mouseClick(up, Qt::LeftButton);
             }
             list->setCurrentRow(0);
-            dialog->accept();
+            dialog.accept();
+            return true;
         });
         m_frame->runCommand(cmd::kChordDirectory);
+        QVERIFY(chooseCMajor.passed());
         QCOMPARE(m_frame->document().noteMask(), 1160);
         QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
         auto* statusBar = m_frame->findChild<MainStatusBar*>();
@@ -177,28 +199,27 @@ private slots:
         QCOMPARE(m_frame->document().frameUnit(), 80);
         m_frame->action(cmd::kReducedSpan)->trigger();
         m_frame->close();
-        stopApp();
+        dropApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
 
-        startApp();
+        QVERIFY(openFrame());
         QCOMPARE(m_frame->document().frameUnit(), 80);
         QCOMPARE(m_frame->findChild<QComboBox*>()->currentText(), QString("3"));
         QVERIFY(!m_frame->action(cmd::kReducedSpan)->isChecked());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {
-        stopApp();
+        dropApp();
         m_storage.reset();
-        QFile file(m_dir.filePath("Melvore.conf"));
+        QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
             "[Misc]\nvel=loud\ndur=0\ngraphx=48\nexp=@ByteArray(\\x1\\x2)\n"
             "[Settings]\nhis_buf_sz=-3\nw_pl=@ByteArray(junk)\n\x01\xff garbage\n");
         file.close();
-        m_storage =
-            std::make_unique<QSettings>(m_dir.filePath("Melvore.conf"), QSettings::IniFormat);
-        startApp();
+        openSettings();
+        QVERIFY(openFrame());
         const SettingsRecord& settings = m_app->settings().record();
         QCOMPARE(settings.velocity, 64);
         QCOMPARE(settings.duration, 2500);
@@ -212,7 +233,7 @@ private slots:
     }
 
     void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
-        stopApp();
+        dropApp();
         m_app = std::make_unique<MelvoreApp>(*m_storage);
         m_frame = &m_app->frame();
         QSignalSpy started(m_frame, &CMainFrame::startedUp);
@@ -253,7 +274,7 @@ private slots:
     void aNewDocumentReadsTheStoredSettingsAgain() {
         m_frame->close();  // stores the defaults
         m_frame->show();
-        chooseCMajor();
+        showCMajor();
         m_app->settings().change([](SettingsRecord& record) {
             record.htmlBackground = 0x123456;
             record.velocity = 100;
@@ -267,27 +288,10 @@ private slots:
     }
 
 private:
-    void startApp() {
-        m_app = std::make_unique<MelvoreApp>(*m_storage);
-        m_frame = &m_app->frame();
-        m_frame->show();
-        QTRY_VERIFY(m_app->document().startedUp());
-    }
-
-    void stopApp() {
-        m_app.reset();
-        m_frame = nullptr;
-    }
-
-    void chooseCMajor() {
+    void showCMajor() {
         m_app->document().chooseDirectoryChord(8, 0, false);
         QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_storage;
-    std::unique_ptr<MelvoreApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(MainFrameTest)

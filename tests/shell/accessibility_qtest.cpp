@@ -1,0 +1,148 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "display/mvwin_view.h"
+#include "resources/command_ids.h"
+#include "shell/main_frame.h"
+#include "support/main_frame_fixture.h"
+#include "support/window_helpers.h"
+
+using namespace melvore;
+using melvore::test::NextDialog;
+
+namespace {
+
+QString accessibleText(QWidget* widget, QAccessible::Text text) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face == nullptr ? QString() : face->text(text);
+}
+
+// The shown controls under `root` that a screen reader could not name: whatever takes the
+// keyboard, and every button.
+QStringList unnamedControls(QWidget* root) {
+    QStringList unnamed;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const bool control = (widget->focusPolicy() & Qt::TabFocus) != 0 ||
+                             qobject_cast<QAbstractButton*>(widget) != nullptr;
+        if (!control || !widget->isVisibleTo(root)) {
+            continue;
+        }
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        if (face == nullptr || face->text(QAccessible::Name).isEmpty() ||
+            face->role() == QAccessible::NoRole) {
+            unnamed << QString("%1 '%2'").arg(widget->metaObject()->className(),
+                                              widget->objectName());
+        }
+    }
+    return unnamed;
+}
+
+}  // namespace
+
+class AccessibilityTest : public melvore::test::MainFrameFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openFrame()); }
+
+    void cleanup() { discardAll(); }
+
+    void everyControlOfTheMainWindowIsNamed() {
+        QCOMPARE(unnamedControls(m_frame), QStringList());
+        auto* toolBar = m_frame->findChild<QToolBar*>("MainToolBar");
+        QWidget* directory = toolBar->widgetForAction(m_frame->action(cmd::kChordDirectory));
+        QCOMPARE(accessibleText(directory, QAccessible::Name), QString("Chord Directory"));
+        QWidget* fretboard = toolBar->widgetForAction(m_frame->action(cmd::kFretboard));
+        QCOMPARE(accessibleText(fretboard, QAccessible::Name), QString("Fretboard"));
+        // On Linux a combo box is named by its value and labelled through a relation.
+        QAccessibleInterface* sizeBox =
+            QAccessible::queryAccessibleInterface(toolBar->findChild<QComboBox*>());
+        const auto labels = sizeBox->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Size"));
+    }
+
+    void everyControlOfTheDialogsIsNamed_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Chord Directory") << cmd::kChordDirectory;
+        QTest::newRow("Size") << cmd::kSize;
+        QTest::newRow("Language") << cmd::kLanguage;
+    }
+
+    void everyControlOfTheDialogsIsNamed() {
+        QFETCH(int, command);
+        QStringList unnamed{"no dialog"};
+        const NextDialog check([&unnamed](QDialog& dialog) {
+            unnamed = unnamedControls(&dialog);
+            return true;
+        });
+        m_frame->runCommand(command);
+        QVERIFY(check.passed());
+        QCOMPARE(unnamed, QStringList());
+    }
+
+    void everyControlOfTheHelpIsNamed() {
+        m_frame->runCommand(cmd::kHelpFinder);
+        auto* help = m_frame->findChild<QDialog*>();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(unnamedControls(help), QStringList());
+    }
+
+    // The painted view and the status panes say what they show.
+    void viewAndStatusBarDescribeTheChord() {
+        auto* view = m_frame->findChild<CMvwinView*>();
+        QCOMPARE(accessibleText(view, QAccessible::Name), QString("Chord display"));
+        QCOMPARE(accessibleText(view, QAccessible::Description), QString("No chord"));
+
+        const NextDialog chooseCMajor([](QDialog& dialog) {
+            auto* up = dialog.findChild<QPushButton*>("upButton");
+            for (int page = 0; page < 3; ++page) {
+                up->click();
+            }
+            dialog.findChild<QListWidget*>()->setCurrentRow(0);
+            dialog.accept();
+            return true;
+        });
+        m_frame->runCommand(cmd::kChordDirectory);
+        QVERIFY(chooseCMajor.passed());
+        QCOMPARE(accessibleText(view, QAccessible::Description),
+                 QString("C major, page 1 of 1, 12 chords"));
+
+        QWidget* chordPane = nullptr;
+        QWidget* statusPane = nullptr;
+        for (QWidget* widget : m_frame->statusBar()->findChildren<QWidget*>()) {
+            const QString name = accessibleText(widget, QAccessible::Name);
+            if (name == "Chord") {
+                chordPane = widget;
+            } else if (name == "Status") {
+                statusPane = widget;
+            }
+        }
+        QVERIFY(chordPane != nullptr && statusPane != nullptr);
+        QCOMPARE(accessibleText(chordPane, QAccessible::Description), QString("C major"));
+        // The tuning's label is shortened on a narrow screen such as this one.
+        const QString status = accessibleText(statusPane, QAccessible::Description);
+        QVERIFY2(status.endsWith(": Standard (E A D G B E)  Inv: 12   Page 1 of 1"),
+                 qPrintable(status));
+
+        m_frame->runCommand(cmd::kFretboard);
+        QCOMPARE(accessibleText(view, QAccessible::Name), QString("Fretboard"));
+        QCOMPARE(accessibleText(view, QAccessible::Description), QString("C major"));
+        m_frame->runCommand(cmd::kScratchPad);
+        QCOMPARE(accessibleText(view, QAccessible::Name), QString("Scratch pad"));
+        QCOMPARE(accessibleText(view, QAccessible::Description), QString("0 chords"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_qtest.moc"

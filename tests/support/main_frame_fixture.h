@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "shell/main_frame.h"
+#include "shell/melvore_app.h"
+
+namespace melvore::test {
+
+// Base of Qt tests of the main window: the program on a settings file of its own, which the
+// test may write beforehand or read afterwards.
+class MainFrameFixture : public QObject {
+protected:
+    QString settingsPath() const { return m_dir.filePath("Melvore.conf"); }
+
+    void openSettings() {
+        m_storage = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
+    }
+
+    // Makes the program on the settings, shows its window and waits until it has started up.
+    [[nodiscard]] bool openFrame() {
+        if (!m_dir.isValid()) {
+            return false;
+        }
+        if (!m_storage) {
+            openSettings();
+        }
+        m_app = std::make_unique<MelvoreApp>(*m_storage);
+        m_frame = &m_app->frame();
+        m_frame->show();
+        return QTest::qWaitForWindowExposed(m_frame) &&
+               QTest::qWaitFor([this] { return m_app->document().startedUp(); });
+    }
+
+    // Ends the program without closing its window, so nothing is saved.
+    void dropApp() {
+        m_frame = nullptr;
+        m_app.reset();
+    }
+
+    // Drops the program and the settings file.
+    void discardAll() {
+        dropApp();
+        m_storage.reset();
+        QFile::remove(settingsPath());
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QSettings> m_storage;
+    std::unique_ptr<MelvoreApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+}  // namespace melvore::test
