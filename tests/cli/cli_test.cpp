@@ -123,7 +123,9 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
     }
 }
 
-// The installed program itself: its exit status and streams.
+// The installed program itself: its exit status and streams. A build without Qt has no
+// program (its render command draws with Qt).
+#ifdef MELVORE_CLI_PATH
 TEST(CliProgram, ExitsWithZeroOrTwo) {
     const auto exitStatus = [](const std::string& arguments, std::string& output) {
         FILE* pipe =
@@ -142,6 +144,7 @@ TEST(CliProgram, ExitsWithZeroOrTwo) {
     EXPECT_EQ(output.rfind("melvore-cli: --mask must be", 0), 0u) << output;
     EXPECT_EQ(exitStatus("--help", output), 0);
 }
+#endif
 
 }  // namespace
 }  // namespace melvore::cli
