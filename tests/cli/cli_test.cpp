@@ -122,7 +122,9 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
     }
 }
 
-// The installed program itself: its exit status and streams.
+// The installed program itself: its exit status and streams. A build without Qt has no
+// program (its render command draws with Qt).
+#ifdef MELVORE_CLI_PATH
 TEST(CliProgram, ExitsWithZeroOrTwo) {
     const test::ProgramRun voicings =
         test::runProgram(MELVORE_CLI_PATH, "voicings --chord C 0 --json");
@@ -133,6 +135,7 @@ TEST(CliProgram, ExitsWithZeroOrTwo) {
     EXPECT_EQ(badMask.output.rfind("melvore-cli: --mask must be", 0), 0u) << badMask.output;
     EXPECT_EQ(test::runProgram(MELVORE_CLI_PATH, "--help").status, 0);
 }
+#endif
 
 }  // namespace
 }  // namespace melvore::cli

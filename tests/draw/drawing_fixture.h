@@ -40,9 +40,7 @@ struct Drawing {
         }
     }
 
-    PaintContext context() const {
-        return PaintContext{.doc = doc, .settings = settings.record()};
-    }
+    PaintContext context() const { return PaintContext{.doc = doc, .settings = settings.record()}; }
 
     QImage image(QSize size = QSize(1056, 480)) const {
         QImage picture(size, QImage::Format_RGB32);
