@@ -153,7 +153,6 @@ void CMvwinView::paintEvent(QPaintEvent*) {
         .screen = m_dpi,
         .printing = false,
         .origin = QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()),
-        .scratchPad = nullptr,
         .headerExtents = &m_headerExtents,
     };
     const double ratio = viewport()->devicePixelRatioF();

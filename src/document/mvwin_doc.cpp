@@ -392,6 +392,11 @@ void CMvwinDoc::OnScratchPad() {
     notify(Change::Mode);
 }
 
+void CMvwinDoc::changeScratchPad(const std::function<void(ScratchPad&)>& edit) {
+    edit(m_scratchPad);
+    notify(Change::ScratchPad);
+}
+
 void CMvwinDoc::OnFirstPage() {
     m_currentPage = 0;
     notify(Change::Page);

@@ -104,6 +104,8 @@ public:
     bool chordDisplay() const { return m_chordDisplay; }
     bool scratchPadMode() const { return m_scratchPadMode; }
     const ScratchPad& scratchPad() const { return m_scratchPad; }
+    // Changes the scratch pad's entries or titles; the observers hear of it.
+    void changeScratchPad(const std::function<void(ScratchPad&)>& edit);
     bool somethingMarked() const { return m_marked; }
     void setMarked(bool marked) { m_marked = marked; }
 

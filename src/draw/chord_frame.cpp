@@ -171,6 +171,20 @@ FrameInput chordDisplayFrame(const CMvwinDoc& doc, int index) {
     return frame;
 }
 
+FrameInput scratchPadFrame(const ScratchPadEntry& entry) {
+    FrameInput frame;
+    for (int string = 0; string < kStringCount; ++string) {
+        frame.frets[string] = entry.stringFret[string];
+    }
+    frame.baseFret = entry.baseFret;
+    frame.flatFlags = entry.flatFlags;
+    frame.showTitle = entry.showTitle;
+    frame.upperTitle = entry.upperTitle;
+    frame.lowerTitle = entry.lowerTitle;
+    frame.fingerWord = entry.fingerWord;
+    return frame;
+}
+
 void drawFrame(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
                const FrameFonts& fonts, LPoint origin, const FrameInput& frame,
                const DotBand& band) {

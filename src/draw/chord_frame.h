@@ -11,6 +11,7 @@
 #include "layout/screen_dpi.h"
 #include "music/notes.h"
 #include "music/tuning.h"
+#include "scratchpad/scratch_pad.h"
 
 namespace melvore {
 
@@ -31,6 +32,8 @@ struct FrameInput {
 
 // Fingering `index` of the document's current chord, spelled as the chord is.
 FrameInput chordDisplayFrame(const CMvwinDoc& doc, int index);
+// A scratch pad chord with its annotations.
+FrameInput scratchPadFrame(const ScratchPadEntry& entry);
 
 // What the frames of one page have in common.
 struct FrameStyle {

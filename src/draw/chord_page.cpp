@@ -81,6 +81,12 @@ ChordPage chordDisplayPage(const CMvwinDoc& doc) {
             doc.chordName()};
 }
 
+ChordPage scratchPadPage(const CMvwinDoc& doc) {
+    const ScratchPad& pad = doc.scratchPad();
+    return {true, pad.count(), [&pad](int index) { return scratchPadFrame(pad.entry(index)); },
+            pad.pageTitle()};
+}
+
 void Grid(Surface& surface, const PaintContext& context, const ChordPage& chords, int page) {
     if (chords.count == 0) {
         return;

@@ -20,6 +20,7 @@ struct ChordPage {
 };
 
 ChordPage chordDisplayPage(const CMvwinDoc& doc);
+ChordPage scratchPadPage(const CMvwinDoc& doc);
 
 // Draws page `page` (0-based) of chord frames with its header; nothing at all when there
 // are no chords. On screen the scratch pad shows all its chords whatever the page.

@@ -33,8 +33,7 @@ struct PaintContext {
     // Device pixels per logical inch: on screen-like devices before the DPI scaling (96 for
     // a window or an image), on paper the printer's resolution.
     int devicePixelsPerInch = kReferencePixelsPerInch;
-    QPointF origin{};                       // the device position of logical (0, 0)
-    const ChordPage* scratchPad = nullptr;  // the scratch pad's chords, when there are any
+    QPointF origin{};  // the device position of logical (0, 0)
     HeaderExtents* headerExtents = nullptr;
 
     // The scaling every position of this pass goes through.

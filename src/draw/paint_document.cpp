@@ -15,9 +15,7 @@ void paintDocument(QPainter& painter, const PaintContext& context, int page) {
     surface.selectPen({context.dpi().penWidth(10), 0});
     const CMvwinDoc& doc = context.doc;
     if (doc.scratchPadMode()) {
-        if (context.scratchPad != nullptr) {
-            Grid(surface, context, *context.scratchPad, page);
-        }
+        Grid(surface, context, scratchPadPage(doc), page);
     } else if (doc.chordDisplay()) {
         Grid(surface, context, chordDisplayPage(doc), page);
     } else {

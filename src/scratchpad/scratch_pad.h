@@ -38,6 +38,7 @@ public:
     const ScratchPadEntry& entry(int index) const { return m_entries.at(index); }
 
     const std::string& pageTitle() const { return m_pageTitle; }
+    void setPageTitle(std::string title) { m_pageTitle = std::move(title); }
     // Set when an entry's annotations were edited; cleared by Clear and by a successful save.
     bool changed() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
+#include "resources/command_ids.h"
 
 namespace melvore {
 namespace {
@@ -87,10 +88,20 @@ TEST_F(DocumentTest, WithoutAViewTheStatusTextIsNeverCompact) {
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1");
 }
 
-TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndNoFingerings) {
+TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndItsCount) {
     doc.chooseDirectoryChord(8, 0, false);
     doc.OnScratchPad();
     EXPECT_EQ(caption, (Caption{"Scratch Pad", "Scratch Pad", "Tuning: Standard (E A D G B E)"}));
+    doc.changeScratchPad([](ScratchPad& pad) {
+        for (int i = 0; i < 3; ++i) {
+            pad.append({});
+        }
+    });
+    EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)  No.: 3");
+    EXPECT_TRUE(doc.StateOf(cmd::kClear).enabled);
+    doc.OnClear();
+    EXPECT_TRUE(doc.scratchPad().empty());
+    EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");
 }
 
 }  // namespace

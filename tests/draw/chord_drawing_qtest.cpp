@@ -200,17 +200,19 @@ void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     Drawing drawing;
     drawing.settings.change([&](SettingsRecord& r) { r.scratchPadTitleFont.colour = 0x0000FF; });
     drawing.doc.OnScratchPad();
-    FrameInput entry;
-    entry.frets = {3, 5, 21, 21, 0, 5};  // strings 0..5
+    ScratchPadEntry entry;
+    entry.stringFret = {3, 5, 21, 21, 0, 5};  // strings 0..5
     entry.baseFret = 3;
     entry.showTitle = true;
     entry.upperTitle = "Cmaj";
     entry.lowerTitle = "a title far too long for the frame";
     // X on the silent 3rd string and the fretted 6th, thumb on the 1st, 6 on the 2nd.
     entry.fingerWord = (1u << 2) | (1u << 5) | (5u << 6) | (6u << 9);
-    const ChordPage page{true, 1, [&](int) { return entry; }, "My chords"};
-    PaintContext context = drawing.context();
-    context.scratchPad = &page;
+    drawing.doc.changeScratchPad([&](ScratchPad& pad) {
+        pad.setPageTitle("My chords");
+        QVERIFY(pad.append(entry));
+    });
+    const PaintContext context = drawing.context();
 
     const QString svg = svgOf(context);
     const auto drawn = [&](const QString& text) { return svg.contains(">" + text + "</text>"); };
@@ -224,7 +226,11 @@ void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     QVERIFY(drawn("3"));
 
     drawing.settings.change([&](SettingsRecord& r) { r.pageTitle = 0; });
-    entry.showTitle = false;
+    drawing.doc.changeScratchPad([&](ScratchPad& pad) {
+        pad.clear();
+        entry.showTitle = false;
+        QVERIFY(pad.append(entry));
+    });
     const QString plain = svgOf(context);
     QVERIFY(!plain.contains(">My chords</text>"));
     QVERIFY(!plain.contains(">Cmaj</text>"));
