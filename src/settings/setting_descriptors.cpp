@@ -1,5 +1,6 @@
 #include "settings/setting_descriptors.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,27 +35,33 @@ const SettingsRecord& defaults() {
     return record;
 }
 
-// A number kept in a member of type T: int, an unsigned word, a flag or a choice.
+// Puts right a stored number whose replacement depends on today or on this program.
+using NumberRule = std::int32_t (*)(std::optional<std::int32_t> stored, const LoadContext&);
+
+// A number kept in a member of type T: int, an unsigned word, a flag or a choice. A missing
+// number takes the default, one out of range the range's fallback, unless a rule decides.
 template <class T>
 SettingDescriptor number(std::string_view section, std::string_view name, T SettingsRecord::*field,
-                         SettingHome home, std::optional<SettingRange> range = {}) {
-    return {
-        section,
-        name,
-        StoredType::Integer,
-        home,
-        range,
-        [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
-            std::int32_t value =
-                store.readInt(section, name).value_or(static_cast<std::int32_t>(defaults().*field));
-            if (range && !range->contains(value)) {
-                value = range->fallback;
-            }
-            record.*field = static_cast<T>(value);
-        },
-        [=](const SettingsRecord& record, SettingsStore& store) {
-            store.writeInt(section, name, static_cast<std::int32_t>(record.*field));
-        }};
+                         SettingHome home, std::optional<SettingRange> range = {},
+                         NumberRule rule = nullptr) {
+    return {section,
+            name,
+            StoredType::Integer,
+            home,
+            range,
+            [=](SettingsRecord& record, const SettingsStore& store, const LoadContext& context) {
+                const std::optional<std::int32_t> stored = store.readInt(section, name);
+                std::int32_t value = stored.value_or(static_cast<std::int32_t>(defaults().*field));
+                if (rule != nullptr) {
+                    value = rule(stored, context);
+                } else if (range && !range->contains(value)) {
+                    value = range->fallback;
+                }
+                record.*field = static_cast<T>(value);
+            },
+            [=](const SettingsRecord& record, SettingsStore& store) {
+                store.writeInt(section, name, static_cast<std::int32_t>(record.*field));
+            }};
 }
 
 SettingDescriptor text(std::string_view section, std::string_view name,
@@ -110,41 +117,15 @@ void addFont(std::vector<SettingDescriptor>& table, std::string_view section,
 
 // A missing date is made up like a broken one, so that a first run starts its schedule five
 // days back; a stored 19700101 is a real date and stays.
-SettingDescriptor lastCheckDate() {
-    static constexpr std::string_view name = "dt_upchk";
-    return {kSettings,
-            name,
-            StoredType::Integer,
-            kWindow,
-            std::nullopt,
-            [](SettingsRecord& record, const SettingsStore& store, const LoadContext& context) {
-                const auto stored = store.readInt(kSettings, name);
-                record.lastCheckDate = stored && isCheckDate(*stored)
-                                           ? *stored
-                                           : daysBefore(context, kDaysBeforeTodayForInvalidDate);
-            },
-            [](const SettingsRecord& record, SettingsStore& store) {
-                store.writeInt(kSettings, name, record.lastCheckDate);
-            }};
+std::int32_t lastCheckDate(std::optional<std::int32_t> stored, const LoadContext& context) {
+    return stored && isCheckDate(*stored) ? *stored
+                                          : daysBefore(context, kDaysBeforeTodayForInvalidDate);
 }
 
 // A version that cannot be one becomes this program's own.
-SettingDescriptor versionAtLastCheck() {
-    static constexpr std::string_view name = "ver_l_upchk";
-    return {kSettings,
-            name,
-            StoredType::Integer,
-            kWindow,
-            kVersionRange,
-            [](SettingsRecord& record, const SettingsStore& store, const LoadContext& context) {
-                const std::int32_t stored =
-                    store.readInt(kSettings, name).value_or(defaults().versionAtLastCheck);
-                const std::int32_t own = std::max(context.ownVersion, kLowestVersion);
-                record.versionAtLastCheck = kVersionRange.contains(stored) ? stored : own;
-            },
-            [](const SettingsRecord& record, SettingsStore& store) {
-                store.writeInt(kSettings, name, record.versionAtLastCheck);
-            }};
+std::int32_t versionAtLastCheck(std::optional<std::int32_t> stored, const LoadContext& context) {
+    const std::int32_t value = stored.value_or(defaults().versionAtLastCheck);
+    return kVersionRange.contains(value) ? value : std::max(context.ownVersion, kLowestVersion);
 }
 
 // Applied by the window itself when it is made; written only when there is one.
@@ -200,11 +181,12 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(
         number(kSettings, "his_buf_sz", &R::historyBufferSize, kWindow, SettingRange{10, 200, 50}));
     table.push_back(number(kSettings, "web_updates", &R::webUpdates, kWindow));
-    table.push_back(lastCheckDate());
+    table.push_back(number(kSettings, "dt_upchk", &R::lastCheckDate, kWindow, {}, lastCheckDate));
     table.push_back(number(kSettings, "uchk_ct", &R::checkCount, kWindow));
     table.push_back(number(kSettings, "upchk_dy_itvl", &R::checkIntervalDays, kWindow,
                            SettingRange{7, 60, 21}));
-    table.push_back(versionAtLastCheck());
+    table.push_back(number(kSettings, "ver_l_upchk", &R::versionAtLastCheck, kWindow, kVersionRange,
+                           versionAtLastCheck));
     table.push_back(number(kHtml, "bgcol", &R::htmlBackground, kWindow));
     table.push_back(number(kHtml, "txtcol", &R::htmlText, kWindow));
     table.push_back(
