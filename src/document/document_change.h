@@ -8,13 +8,14 @@ namespace melvore {
 // status panes and the view draws again, once per command.
 enum class Change : std::uint32_t {
     None = 0,
-    Chord = 1,        // the current chord, its fingerings and name
-    Page = 2,         // the page shown, or the number of pages
-    Mode = 4,         // chord display, fretboard or scratch pad
-    Tuning = 8,       // the open strings
-    Settings = 16,    // a setting, language and chord size included
-    ScratchPad = 32,  // the scratch pad's entries
-    ChordSize = 64,   // chords per row
+    Chord = 1,            // the current chord, its fingerings and name
+    Page = 2,             // the page shown, or the number of pages
+    Mode = 4,             // chord display, fretboard or scratch pad
+    Tuning = 8,           // the open strings
+    Settings = 16,        // a setting, language and chord size included
+    ScratchPad = 32,      // the scratch pad's entries
+    ChordSize = 64,       // chords per row
+    UserDirectory = 128,  // the user's chord names
 };
 
 constexpr Change operator|(Change a, Change b) {

@@ -273,15 +273,65 @@ CommandState CMvwinDoc::StateOf(int command) const {
     }
 }
 
-void CMvwinDoc::acceptNotes(NoteMask mask, FlatFlags flatFlags, bool clearPrevious) {
+void CMvwinDoc::acceptNoteEntry(const NoteEntryResult& result) {
     const Batch batch(*this);
-    m_noteMask = mask;
-    m_rememberedNotesMask = mask;
-    m_flatFlags = flatFlags;
-    m_rememberedNotesFlatFlags = flatFlags;
-    m_settings.change(
-        [clearPrevious](SettingsRecord& record) { record.notesClearPrevious = clearPrevious; });
+    const bool diagram = result.page == kDiagramPage;
+    m_noteEntry.pageIndex = result.page >= 0 && result.page < kNoteEntryPages ? result.page : 0;
+    m_noteMask = result.mask;
+    if (diagram) {
+        m_flatFlags = 0;
+        m_settings.change([&result](SettingsRecord& record) {
+            record.diagramClearPrevious = result.clearPrevious;
+        });
+    } else {
+        m_flatFlags = result.flatFlags;
+        m_noteEntry.notesMask = result.mask;
+        m_noteEntry.notesFlatFlags = result.flatFlags;
+        m_settings.change([&result](SettingsRecord& record) {
+            record.notesClearPrevious = result.clearPrevious;
+        });
+    }
     FinishChordChange(ChordSource::NoteEntry);
+    m_noteEntry.diagramMarks = result.diagramMarks;
+    m_noteEntry.fretNumber = result.fretNumber;
+}
+
+void CMvwinDoc::acceptNotes(NoteMask mask, FlatFlags flatFlags, bool clearPrevious) {
+    NoteEntryResult result;
+    result.mask = mask;
+    result.flatFlags = flatFlags;
+    result.clearPrevious = clearPrevious;
+    result.diagramMarks = m_noteEntry.diagramMarks;
+    result.fretNumber = m_noteEntry.fretNumber;
+    acceptNoteEntry(result);
+}
+
+void CMvwinDoc::changeUserDirectory(const std::function<void(UserDirectory&)>& edit) {
+    edit(m_userDirectory);
+    notify(Change::UserDirectory);
+}
+
+void CMvwinDoc::takeUserDirectory(std::vector<CUdir> entries) {
+    m_userDirectory.assign(std::move(entries));
+    notify(Change::UserDirectory);
+}
+
+void CMvwinDoc::nameCurrentChord(const std::string& name, NoteMask mask, FlatFlags flatFlags) {
+    const Batch batch(*this);
+    m_userDirectory.add(name, mask, flatFlags);
+    m_chordName = name;
+    notify(Change::UserDirectory | Change::Chord);
+}
+
+void CMvwinDoc::chooseUserChord(std::size_t index) {
+    if (index >= m_userDirectory.entries().size()) {
+        return;
+    }
+    const Batch batch(*this);
+    const CUdir& entry = m_userDirectory.entries()[index];
+    m_noteMask = entry.noteMask() & kAllNotes;
+    m_flatFlags = entry.flatFlags();
+    FinishChordChange(ChordSource::UserDirectory);
 }
 
 void CMvwinDoc::chooseDirectoryChord(NoteBit root, int type, bool shortNames) {

@@ -9,6 +9,7 @@
 #include "document/document_change.h"
 #include "document/document_ui.h"
 #include "document/history.h"
+#include "document/note_entry.h"
 #include "document/status_text.h"
 #include "document/word_2dim_array.h"
 #include "files/user_directory.h"
@@ -121,8 +122,21 @@ public:
 
     // The note entry: it always starts by spelling every black key as a sharp.
     void beginNoteEntry() { m_flatFlags = 0; }
+    const NoteEntryMemory& noteEntryMemory() const { return m_noteEntry; }
+    // OK in the note-entry sheet: the active page's notes become the current chord.
+    void acceptNoteEntry(const NoteEntryResult& result);
     // OK on the Notes page with these notes ticked.
     void acceptNotes(NoteMask mask, FlatFlags flatFlags, bool clearPrevious);
+
+    // --- User directory ------------------------------------------------------------------
+    // Adds, renames or deletes user chords; the observers hear of it.
+    void changeUserDirectory(const std::function<void(UserDirectory&)>& edit);
+    // The entries of the user directory file, read at start-up: not a change.
+    void takeUserDirectory(std::vector<CUdir> entries);
+    // Files the current chord under `name`, which from now on is the chord's name.
+    void nameCurrentChord(const std::string& name, NoteMask mask, FlatFlags flatFlags);
+    // OK in the User Directory dialog on entry `index`.
+    void chooseUserChord(std::size_t index);
     // OK in the Chord Directory with root (a note bit), chord type 0..36 and the list's form.
     void chooseDirectoryChord(NoteBit root, int type, bool shortNames);
     NoteBit directoryRoot() const { return m_directoryRoot; }
@@ -180,8 +194,7 @@ private:
     CWord2DimArray m_voicingTable{kVoicingTableRows, kVoicingTableColumns, &m_ui};
     int m_voicingCount = 0;
     bool m_voicingsComputed = false;
-    NoteMask m_rememberedNotesMask = 0;
-    FlatFlags m_rememberedNotesFlatFlags = 0;
+    NoteEntryMemory m_noteEntry;
     NoteBit m_directoryRoot = 1;
     int m_directoryType = -1;
 
