@@ -7,6 +7,7 @@ inline constexpr const char* kTextNoChordIdFound = "No chord id found";
 inline constexpr const char* kTextNoChordsFound = "No chords found\nfor selected span";
 inline constexpr const char* kTextIllegalArrayIndex = "Illegal CWord2DimArray index %i, %i";
 inline constexpr const char* kTextScratchPad = "Scratch Pad";
+inline constexpr const char* kTextNoNotesSelected = "No notes selected";
 
 // Status text.
 inline constexpr const char* kTextTuningPrefix = "Tuning: ";

@@ -28,6 +28,7 @@
 #include "shell/main_status_bar.h"
 #include "shell/menu_letter_keys.h"
 #include "shell/message_box_ui.h"
+#include "shell/note_entry_command.h"
 #include "shell/toolbar_icons.h"
 #include "shell/window_placement.h"
 
@@ -254,6 +255,8 @@ void CMainFrame::createHandlers() {
     CMvwinDoc& doc = m_doc;
     m_handlers = {
         {cmd::kExit, [this] { close(); }},
+        // Add in the note-entry sheet files nothing until the Add New Chord dialog is there.
+        {cmd::kMelvore, [this] { runNoteEntry(m_doc, m_settings, {}, this); }},
         {cmd::kChordDirectory, [this] { chooseDirectoryChord(); }},
         {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
+#include "dialogs/note_diagram.h"
 #include "display/mvwin_view.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
@@ -74,6 +76,7 @@ private slots:
 
     void everyControlOfTheDialogsIsNamed_data() {
         QTest::addColumn<int>("command");
+        QTest::newRow("Melvore") << cmd::kMelvore;
         QTest::newRow("Chord Directory") << cmd::kChordDirectory;
         QTest::newRow("Size") << cmd::kSize;
         QTest::newRow("Language") << cmd::kLanguage;
@@ -89,6 +92,25 @@ private slots:
         m_frame->runCommand(command);
         QVERIFY(check.passed());
         QCOMPARE(unnamed, QStringList());
+    }
+
+    // Both pages of the note-entry sheet, and the painted diagram says what it shows.
+    void everyControlOfTheNoteEntrySheetIsNamed() {
+        QStringList unnamed{"no dialog"};
+        QString diagram;
+        const NextDialog check([&](QDialog& dialog) {
+            auto* tabs = dialog.findChild<QTabWidget*>();
+            tabs->setCurrentIndex(1);
+            unnamed = unnamedControls(&dialog);
+            QWidget* painted = dialog.findChild<CNoteDiagram*>();
+            diagram = accessibleText(painted, QAccessible::Name) + ": " +
+                      accessibleText(painted, QAccessible::Description);
+            return true;
+        });
+        m_frame->runCommand(cmd::kMelvore);
+        QVERIFY(check.passed());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QCOMPARE(diagram, QString("Chord diagram: Cursor on the 6th string, open. No marks."));
     }
 
     void everyControlOfTheHelpIsNamed() {

@@ -1,0 +1,98 @@
+#include "dialogs/mv_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace melvore {
+
+namespace {
+
+// The naturals stand in one row, every second column from A; a sharp stands above and a flat
+// below the gap to the right of its lower neighbour.
+struct BoxPlace {
+    int row;
+    int column;
+};
+
+BoxPlace placeOf(int box) {
+    int naturalsBefore = 0;
+    for (int before = 0; before < box; ++before) {
+        naturalsBefore += kNoteBoxes[before].partner < 0 ? 1 : 0;
+    }
+    const NoteBox& note = kNoteBoxes[box];
+    if (note.partner < 0) {
+        return {1, 2 * naturalsBefore};
+    }
+    return {note.flat != 0 ? 2 : 0, 2 * naturalsBefore - 1};
+}
+
+}  // namespace
+
+CMVDialog::CMVDialog(const NoteEntrySetup& setup, ChordLookup lookup, AddChord add, QWidget* parent)
+    : NoteEntryPage(std::move(lookup), std::move(add), parent),
+      m_selection(setup.ticks),
+      m_clearPrevious(new QCheckBox(tr("Clear previous selection on initialisation"))),
+      m_clear(new QPushButton(tr("Clear"), this)) {
+    setWindowTitle(tr("Notes"));
+    m_clearPrevious->setChecked(setup.notesClearPrevious);
+
+    auto* group = new QGroupBox(tr("Notes"), this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(m_clearPrevious, 0, 0, 1, 14);
+    for (int box = 0; box < kNoteBoxCount; ++box) {
+        m_boxes[box] = new QCheckBox(QString::fromStdString(noteBoxLabel(box, setup.german)));
+        m_boxes[box]->setObjectName(kNoteBoxes[box].label);
+        const BoxPlace place = placeOf(box);
+        grid->addWidget(m_boxes[box], place.row + 1, place.column);
+        connect(m_boxes[box], &QCheckBox::clicked, this, [this, box] { noteClicked(box); });
+    }
+    // The order the keyboard visits the boxes in is the page's order, A to Ab.
+    setTabOrder(m_clearPrevious, m_boxes[0]);
+    for (int box = 1; box < kNoteBoxCount; ++box) {
+        setTabOrder(m_boxes[box - 1], m_boxes[box]);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_clear);
+    buttons->addWidget(addButton());
+    buttons->addStretch();
+    setTabOrder(m_boxes[kNoteBoxCount - 1], m_clear);
+    setTabOrder(m_clear, addButton());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(m_clear, &QPushButton::clicked, this, &CMVDialog::clearNotes);
+    showSelection();
+}
+
+bool CMVDialog::clearPrevious() const {
+    return m_clearPrevious->isChecked();
+}
+
+void CMVDialog::noteClicked(int box) {
+    m_selection.toggle(box);
+    showSelection();
+}
+
+void CMVDialog::clearNotes() {
+    m_selection.clear();
+    showSelection();
+}
+
+void CMVDialog::showSelection() {
+    for (int box = 0; box < kNoteBoxCount; ++box) {
+        m_boxes[box]->setChecked(m_selection.ticked(box));
+        m_boxes[box]->setEnabled(m_selection.enabled(box));
+    }
+    m_clear->setEnabled(m_selection.count() != 0);
+    lookUp();
+}
+
+}  // namespace melvore

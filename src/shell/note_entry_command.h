@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dialogs/note_entry_page.h"
+
+class QWidget;
+
+namespace melvore {
+
+class CMvwinDoc;
+class Settings;
+
+// The Melvore command: spells every black key as a sharp, opens the note-entry sheet as the
+// document remembers it and, on OK, makes the active page's notes the current chord. `add`
+// files a note set that names no chord.
+void runNoteEntry(CMvwinDoc& doc, const Settings& settings, const AddChord& add, QWidget* parent);
+
+}  // namespace melvore
