@@ -7,15 +7,19 @@
 
 namespace melvore {
 
+ChordLookup chordLookupOf(const CMvwinDoc& doc) {
+    return [&doc](NoteMask mask, std::string& name) {
+        return ChordNameOf(mask, doc.userDirectory().entries(), name);
+    };
+}
+
 void runNoteEntry(CMvwinDoc& doc, const Settings& settings, const AddChord& add, QWidget* parent) {
     doc.beginNoteEntry();
     const NoteEntrySetup setup = makeNoteEntrySetup(
         doc.noteEntryMemory(), {settings->notesClearPrevious, settings->diagramClearPrevious},
         doc.tuning(), doc.noteNames());
-    const ChordLookup lookup = [&doc](NoteMask mask, std::string& name) {
-        return ChordNameOf(mask, doc.userDirectory().entries(), name);
-    };
-    CMelvorePropSheet sheet(setup, doc.fretNoteGrid(), doc.noteNames(), lookup, add, parent);
+    CMelvorePropSheet sheet(setup, doc.fretNoteGrid(), doc.noteNames(), chordLookupOf(doc), add,
+                            parent);
     if (runModal(sheet) == QDialog::Accepted) {
         doc.acceptNoteEntry(sheet.result());
     }

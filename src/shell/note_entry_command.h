@@ -9,6 +9,9 @@ namespace melvore {
 class CMvwinDoc;
 class Settings;
 
+// Names note sets from the built-in chords and the document's user directory.
+ChordLookup chordLookupOf(const CMvwinDoc& doc);
+
 // The Melvore command: spells every black key as a sharp, opens the note-entry sheet as the
 // document remembers it and, on OK, makes the active page's notes the current chord. `add`
 // files a note set that names no chord.

@@ -1,0 +1,41 @@
+// How long the note-entry sheet takes from the Melvore command to its first frame on screen:
+// made from a document, shown and painted once (offscreen). It should stay under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "dialogs/melvore_prop_sheet.h"
+#include "document/mvwin_doc.h"
+#include "settings/settings.h"
+#include "shell/note_entry_command.h"
+
+namespace {
+
+using namespace melvore;
+
+void BM_OpenNoteEntrySheet(benchmark::State& state) {
+    Settings settings;
+    SilentUi ui;
+    CMvwinDoc doc(settings, ui);
+    doc.acceptNotes(290, kFlatBb, false);
+    const ChordLookup lookup = chordLookupOf(doc);
+    for (auto _ : state) {
+        const NoteEntrySetup setup =
+            makeNoteEntrySetup(doc.noteEntryMemory(), {}, doc.tuning(), doc.noteNames());
+        CMelvorePropSheet sheet(setup, doc.fretNoteGrid(), doc.noteNames(), lookup, {});
+        sheet.show();
+        benchmark::DoNotOptimize(sheet.grab());
+    }
+}
+BENCHMARK(BM_OpenNoteEntrySheet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
