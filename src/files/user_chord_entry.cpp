@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 
 #include "resources/strings.h"
 
@@ -139,14 +140,13 @@ std::string userChordNotesText(NoteMask mask, FlatFlags flatFlags) {
     return text;
 }
 
-std::vector<std::string> sortedUserChordNames(const std::vector<CUdir>& entries) {
-    std::vector<std::string> names;
-    names.reserve(entries.size());
-    for (const CUdir& entry : entries) {
-        names.push_back(entry.name);
-    }
-    std::stable_sort(names.begin(), names.end(), caseInsensitiveLess);
-    return names;
+std::vector<std::size_t> userChordListOrder(const std::vector<CUdir>& entries) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&entries](std::size_t a, std::size_t b) {
+        return caseInsensitiveLess(entries[a].name, entries[b].name);
+    });
+    return order;
 }
 
 std::optional<std::size_t> findUserChord(const std::vector<CUdir>& entries, std::string_view name) {

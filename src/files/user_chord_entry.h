@@ -74,9 +74,9 @@ std::optional<EntryRefusal> refuseEntry(std::string_view name, const UserChordTi
 // "CEG", "BbDF".
 std::string userChordNotesText(NoteMask mask, FlatFlags flatFlags);
 
-// The entries' names in the order the User Directory dialog lists them: alphabetical without
-// regard to case; a repeated name appears repeatedly.
-std::vector<std::string> sortedUserChordNames(const std::vector<CUdir>& entries);
+// The entries (their indexes) in the order the User Directory dialog lists their names:
+// alphabetical without regard to case; entries of one name in directory order.
+std::vector<std::size_t> userChordListOrder(const std::vector<CUdir>& entries);
 
 // The entry a line of the list stands for: the first of that name in directory order, the
 // last entry when none has it, nothing in an empty directory.

@@ -29,6 +29,7 @@
 #include "shell/menu_letter_keys.h"
 #include "shell/message_box_ui.h"
 #include "shell/toolbar_icons.h"
+#include "shell/user_directory_commands.h"
 #include "shell/window_placement.h"
 
 namespace melvore {
@@ -72,6 +73,8 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc)
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
+    connect(m_view, &CMvwinView::addChordRequested, this,
+            [this] { runCommand(cmd::kAddChordToUserDirectory); });
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     createHandlers();
@@ -255,6 +258,8 @@ void CMainFrame::createHandlers() {
     m_handlers = {
         {cmd::kExit, [this] { close(); }},
         {cmd::kChordDirectory, [this] { chooseDirectoryChord(); }},
+        {cmd::kUserDirectory, [this] { runUserDirectoryCommand(this, m_doc); }},
+        {cmd::kAddChordToUserDirectory, [this] { runAddChordCommand(this, m_doc); }},
         {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay, [&doc] { doc.OnChordDisplay(); }},
