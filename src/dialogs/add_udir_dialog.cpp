@@ -89,7 +89,7 @@ void CAddUDirDialog::setModify(const QString& name) {
     m_name->setText(name);
 }
 
-NewUserChord CAddUDirDialog::result() const {
+NewUserChord CAddUDirDialog::entry() const {
     return {m_name->text().toStdString(), m_ticks.noteMask(), m_ticks.flatFlags()};
 }
 
@@ -127,7 +127,7 @@ std::optional<NewUserChord> runAddNewChordDialog(QWidget* parent, NoteMask mask,
     if (runModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
-    return dialog.result();
+    return dialog.entry();
 }
 
 }  // namespace melvore

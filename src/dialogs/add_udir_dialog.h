@@ -25,7 +25,7 @@ public:
     // Edits the entry of this name: the caption says so and the name box starts with it.
     void setModify(const QString& name);
 
-    NewUserChord result() const;
+    NewUserChord entry() const;
 
     void accept() override;
 

@@ -48,8 +48,9 @@ CUserDirDialog::CUserDirDialog(CMvwinDoc& doc, QWidget* parent)
     m_deleteButton->setObjectName("deleteButton");
     connect(m_deleteButton, &QPushButton::clicked, this, &CUserDirDialog::deleteEntry);
 
+    QDialogButtonBox* okCancel = makeOkCancelButtons(this, Qt::Vertical);
     auto* side = new QVBoxLayout;
-    side->addWidget(makeOkCancelButtons(this, Qt::Vertical));
+    side->addWidget(okCancel);
     side->addSpacing(12);
     side->addWidget(addButton);
     side->addWidget(m_modifyButton);
@@ -64,6 +65,14 @@ CUserDirDialog::CUserDirDialog(CMvwinDoc& doc, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(listColumn, 1);
     layout->addLayout(side);
+
+    // The keyboard goes from the list to the buttons, in the order they stand.
+    QWidget* previous = m_list;
+    for (QWidget* next : std::initializer_list<QWidget*>{okCancel, addButton, m_modifyButton,
+                                                         m_deleteButton, m_notes}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     fillList(std::nullopt);
     m_list->setFocus();
@@ -136,7 +145,7 @@ void CUserDirDialog::modifyEntry() {
     if (runModal(dialog) != QDialog::Accepted) {
         return;
     }
-    const NewUserChord chord = dialog.result();
+    const NewUserChord chord = dialog.entry();
     const CUdir changed{chord.name, userChordValue(chord.mask, chord.flatFlags)};
     if (changed.name != old.name || changed.value != old.value) {
         m_doc.changeUserDirectory(
