@@ -27,6 +27,7 @@ CUserDirDialog::CUserDirDialog(CMvwinDoc& doc, QWidget* parent)
     setWindowTitle(tr("User Directory"));
 
     m_list->setObjectName("userChordList");
+    m_list->setAccessibleName(tr("User chords"));
     auto* listLabel = new QLabel(tr("User c&hords"), this);
     listLabel->setBuddy(m_list);
     connect(m_list, &QListWidget::currentRowChanged, this, &CUserDirDialog::selectLine);
@@ -37,6 +38,7 @@ CUserDirDialog::CUserDirDialog(CMvwinDoc& doc, QWidget* parent)
 
     m_notes->setObjectName("notesBox");
     m_notes->setReadOnly(true);
+    m_notes->setAccessibleName(tr("Notes"));
     auto* notesLabel = new QLabel(tr("Notes"), this);
     notesLabel->setBuddy(m_notes);
 

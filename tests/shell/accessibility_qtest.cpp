@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("Chord Directory") << cmd::kChordDirectory;
         QTest::newRow("Size") << cmd::kSize;
         QTest::newRow("Language") << cmd::kLanguage;
+        QTest::newRow("User Directory") << cmd::kUserDirectory;
     }
 
     void everyControlOfTheDialogsIsNamed() {
@@ -87,6 +88,18 @@ private slots:
             return true;
         });
         m_frame->runCommand(command);
+        QVERIFY(check.passed());
+        QCOMPARE(unnamed, QStringList());
+    }
+
+    void everyControlOfTheEntryDialogIsNamed() {
+        m_app->document().acceptNotes(552, 0, false);
+        QStringList unnamed{"no dialog"};
+        const NextDialog check([&unnamed](QDialog& dialog) {
+            unnamed = unnamedControls(&dialog);
+            return true;
+        });
+        m_frame->runCommand(cmd::kAddChordToUserDirectory);
         QVERIFY(check.passed());
         QCOMPARE(unnamed, QStringList());
     }
