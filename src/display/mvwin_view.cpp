@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "document/mvwin_doc.h"
 #include "draw/paint_document.h"
 #include "layout/font_rules.h"
+#include "layout/header_band.h"
+#include "resources/strings.h"
 #include "settings/settings.h"
 
 namespace melvore {
@@ -55,7 +59,7 @@ QString contentDescription(const CMvwinDoc& doc) {
 }  // namespace
 
 CMvwinView::CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent)
-    : QAbstractScrollArea(parent), m_doc(doc), m_settings(settings) {
+    : QAbstractScrollArea(parent), m_doc(doc), m_settings(settings), m_headerMenu(new QMenu(this)) {
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Base, Qt::white);
     viewport()->setPalette(palette);
@@ -64,6 +68,8 @@ CMvwinView::CMvwinView(const CMvwinDoc& doc, Settings& settings, QWidget* parent
     setFocusPolicy(Qt::StrongFocus);
     m_dpi.readOnce(logicalDpiX(), logicalDpiY());
     m_scrollSizes = initialScrollSizes(kFirstChordSize, screenScale());
+    m_headerMenu->setObjectName("headerMenu");
+    m_headerMenu->addAction(kTextAddChordToUserDirectory, this, &CMvwinView::addChordRequested);
     applyScrollBars();
     describe();
 }
@@ -171,6 +177,14 @@ void CMvwinView::resizeEvent(QResizeEvent* event) {
 }
 
 void CMvwinView::keyPressEvent(QKeyEvent* event) {
+    // The menu key and Shift+F10 open the header band's menu, at the top of the view.
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                    viewport()->mapToGlobal(QPoint(1, 1)));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
     // Page Up and Page Down move by the page size, half a screen of frames.
     QScrollBar* bar = verticalScrollBar();
     switch (event->key()) {
@@ -182,6 +196,19 @@ void CMvwinView::keyPressEvent(QKeyEvent* event) {
             break;
         default:
             QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+// A chord without a name can be filed under one of the user's from the header band.
+void CMvwinView::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_doc.scratchPadMode() || m_doc.chordName() != kTextNoChordIdFound) {
+        return;
+    }
+    const QPoint pixel =
+        event->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    if (byKeyboard || inHeaderBand({pixel.x(), pixel.y()}, screenScale(), m_doc.frameUnit())) {
+        m_headerMenu->popup(event->globalPos());
     }
 }
 

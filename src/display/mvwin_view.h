@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 
+class QMenu;
+
 #include "draw/faces.h"
 #include "draw/paint_context.h"
 #include "layout/page_layout.h"
@@ -38,11 +40,14 @@ public:
 signals:
     // The document was drawn for the first time.
     void firstPainted();
+    // "Add Chord to User Directory" was chosen in the header band's menu.
+    void addChordRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -60,6 +65,7 @@ private:
     ViewFaces m_faces;
     HeaderExtents m_headerExtents;
     ScrollSizes m_scrollSizes;
+    QMenu* m_headerMenu;
 };
 
 }  // namespace melvore

@@ -327,10 +327,14 @@ void CMvwinDoc::chooseUserChord(std::size_t index) {
     if (index >= m_userDirectory.entries().size()) {
         return;
     }
-    const Batch batch(*this);
     const CUdir& entry = m_userDirectory.entries()[index];
-    m_noteMask = entry.noteMask() & kAllNotes;
-    m_flatFlags = entry.flatFlags();
+    chooseUserNotes(entry.noteMask(), entry.flatFlags());
+}
+
+void CMvwinDoc::chooseUserNotes(NoteMask mask, FlatFlags flatFlags) {
+    const Batch batch(*this);
+    m_noteMask = mask & kAllNotes;
+    m_flatFlags = flatFlags;
     FinishChordChange(ChordSource::UserDirectory);
 }
 

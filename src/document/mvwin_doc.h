@@ -137,6 +137,8 @@ public:
     void nameCurrentChord(const std::string& name, NoteMask mask, FlatFlags flatFlags);
     // OK in the User Directory dialog on entry `index`.
     void chooseUserChord(std::size_t index);
+    // OK in the User Directory dialog with these notes chosen (0 when the directory is empty).
+    void chooseUserNotes(NoteMask mask, FlatFlags flatFlags);
     // OK in the Chord Directory with root (a note bit), chord type 0..36 and the list's form.
     void chooseDirectoryChord(NoteBit root, int type, bool shortNames);
     NoteBit directoryRoot() const { return m_directoryRoot; }

@@ -3,8 +3,7 @@
 namespace melvore {
 
 void UserDirectory::add(std::string name, NoteMask mask, FlatFlags flatFlags) {
-    const std::uint32_t value = (static_cast<std::uint32_t>(flatFlags) << 16) | mask;
-    m_entries.push_back({std::move(name), value});
+    m_entries.push_back({std::move(name), userChordValue(mask, flatFlags)});
     m_changed = true;
 }
 

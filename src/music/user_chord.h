@@ -18,4 +18,8 @@ struct CUdir {
     FlatFlags flatFlags() const { return static_cast<FlatFlags>((value >> 16) & 0x7F); }
 };
 
+constexpr std::uint32_t userChordValue(NoteMask mask, FlatFlags flatFlags) {
+    return (static_cast<std::uint32_t>(flatFlags) << 16) | mask;
+}
+
 }  // namespace melvore

@@ -28,6 +28,7 @@ inline constexpr int kForward = 32820;
 inline constexpr int kClearAll = 32821;
 inline constexpr int kEndHistory = 32822;
 inline constexpr int kStartHistory = 32823;
+inline constexpr int kAddChordToUserDirectory = 32824;
 inline constexpr int kDonate = 32827;
 
 inline constexpr int kNew = 57600;

@@ -9,6 +9,13 @@ inline constexpr const char* kTextIllegalArrayIndex = "Illegal CWord2DimArray in
 inline constexpr const char* kTextScratchPad = "Scratch Pad";
 inline constexpr const char* kTextNoNotesSelected = "No notes selected";
 
+// The user directory and its dialogs.
+inline constexpr const char* kTextNoChordName = "No chord name";
+inline constexpr const char* kTextNoSelection = "No selection";
+inline constexpr const char* kTextChordNameWithTilde =
+    "A chord name cannot contain \"~\". Please choose another name.";
+inline constexpr const char* kTextAddChordToUserDirectory = "Add Chord to User Directory";
+
 // Status text.
 inline constexpr const char* kTextTuningPrefix = "Tuning: ";
 inline constexpr const char* kTextTuningPrefixShort = "Tng: ";

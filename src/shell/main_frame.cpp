@@ -30,6 +30,7 @@
 #include "shell/message_box_ui.h"
 #include "shell/note_entry_command.h"
 #include "shell/toolbar_icons.h"
+#include "shell/user_directory_commands.h"
 #include "shell/window_placement.h"
 
 namespace melvore {
@@ -73,6 +74,8 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc)
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
+    connect(m_view, &CMvwinView::addChordRequested, this,
+            [this] { runCommand(cmd::kAddChordToUserDirectory); });
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     createHandlers();
@@ -256,8 +259,18 @@ void CMainFrame::createHandlers() {
     m_handlers = {
         {cmd::kExit, [this] { close(); }},
         // Add in the note-entry sheet files nothing until the Add New Chord dialog is there.
-        {cmd::kMelvore, [this] { runNoteEntry(m_doc, m_settings, {}, this); }},
+        {cmd::kMelvore,
+         [this] {
+             runNoteEntry(
+                 m_doc, m_settings,
+                 [this](NoteMask mask, FlatFlags flatFlags) {
+                     fileUserChord(QApplication::activeModalWidget(), m_doc, mask, flatFlags);
+                 },
+                 this);
+         }},
         {cmd::kChordDirectory, [this] { chooseDirectoryChord(); }},
+        {cmd::kUserDirectory, [this] { runUserDirectoryCommand(this, m_doc); }},
+        {cmd::kAddChordToUserDirectory, [this] { runAddChordCommand(this, m_doc); }},
         {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay, [&doc] { doc.OnChordDisplay(); }},

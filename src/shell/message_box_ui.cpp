@@ -30,12 +30,4 @@ void MessageBoxUi::showMessage(const std::string& text, MessageIcon icon) {
     runModal(box);
 }
 
-int runModal(QDialog& dialog) {
-    const int result = dialog.exec();
-    if (QWidget* window = dialog.parentWidget()) {
-        window->window()->activateWindow();
-    }
-    return result;
-}
-
 }  // namespace melvore

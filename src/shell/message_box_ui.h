@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "dialogs/run_modal.h"
 #include "document/document_ui.h"
 
 namespace melvore {
@@ -17,9 +18,5 @@ public:
 private:
     QPointer<QWidget> m_window;
 };
-
-// Runs a modal dialog and gives the keyboard back to its parent window afterwards: without a
-// window manager nobody else does.
-int runModal(QDialog& dialog);
 
 }  // namespace melvore

@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("Chord Directory") << cmd::kChordDirectory;
         QTest::newRow("Size") << cmd::kSize;
         QTest::newRow("Language") << cmd::kLanguage;
+        QTest::newRow("User Directory") << cmd::kUserDirectory;
     }
 
     void everyControlOfTheDialogsIsNamed() {
@@ -111,6 +112,18 @@ private slots:
         QVERIFY(check.passed());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         QCOMPARE(diagram, QString("Chord diagram: Cursor on the 6th string, open. No marks."));
+    }
+
+    void everyControlOfTheEntryDialogIsNamed() {
+        m_app->document().acceptNotes(552, 0, false);
+        QStringList unnamed{"no dialog"};
+        const NextDialog check([&unnamed](QDialog& dialog) {
+            unnamed = unnamedControls(&dialog);
+            return true;
+        });
+        m_frame->runCommand(cmd::kAddChordToUserDirectory);
+        QVERIFY(check.passed());
+        QCOMPARE(unnamed, QStringList());
     }
 
     void everyControlOfTheHelpIsNamed() {

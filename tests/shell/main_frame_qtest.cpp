@@ -136,11 +136,12 @@ private slots:
     }
 
     void laterCommandsStayDisabled() {
-        for (int command : {cmd::kUserDirectory, cmd::kPrint, cmd::kOptions, cmd::kAbout,
-                            cmd::kLoadHtml, cmd::kCopy}) {
+        for (int command : {cmd::kPrint, cmd::kOptions, cmd::kAbout, cmd::kLoadHtml, cmd::kCopy}) {
             QVERIFY2(!m_frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
         }
         QVERIFY(m_frame->action(cmd::kChordDirectory)->isEnabled());
+        QVERIFY(m_frame->action(cmd::kUserDirectory)->isEnabled());
+        QVERIFY(m_frame->action(cmd::kMelvore)->isEnabled());
         QVERIFY(!m_frame->action(cmd::kBack)->isEnabled());
     }
 

@@ -1,0 +1,162 @@
+#include "files/user_chord_entry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "resources/strings.h"
+
+namespace melvore {
+
+namespace {
+
+constexpr int kMostNotes = 6;
+
+bool caseInsensitiveLess(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+}
+
+}  // namespace
+
+int partnerBox(int box) {
+    for (int other = 0; other < kSpelledNoteCount; ++other) {
+        if (other != box && kSpelledNotes[other].noteBit == kSpelledNotes[box].noteBit) {
+            return other;
+        }
+    }
+    return -1;
+}
+
+UserChordTicks::UserChordTicks(TickForm form, NoteMask mask, FlatFlags flatFlags) : m_form(form) {
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
+        const SpelledNote& note = kSpelledNotes[box];
+        const int partner = partnerBox(box);
+        const bool asFlat =
+            partner >= 0 && (flatFlags & (note.flatFlag | kSpelledNotes[partner].flatFlag)) != 0;
+        const bool spelledHere = partner < 0 || asFlat == (note.flatFlag != 0);
+        m_ticked[box] = (mask & note.noteBit) != 0 && spelledHere;
+    }
+    switch (form) {
+        case TickForm::Locked:
+            break;
+        case TickForm::Chord:
+            m_enabled = m_ticked;
+            break;
+        case TickForm::Free:
+            m_enabled.fill(true);
+            m_count = static_cast<int>(std::count(m_ticked.begin(), m_ticked.end(), true));
+            if (m_count >= kMostNotes) {
+                enableUnticked(false);
+            }
+            break;
+    }
+}
+
+void UserChordTicks::enableUnticked(bool enable) {
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
+        if (!m_ticked[box]) {
+            m_enabled[box] = enable;
+        }
+    }
+}
+
+void UserChordTicks::click(int box) {
+    if (box < 0 || box >= kSpelledNoteCount || !m_enabled[box]) {
+        return;
+    }
+    m_ticked[box] = !m_ticked[box];
+    if (m_ticked[box]) {
+        if (m_count >= kMostNotes - 1) {
+            enableUnticked(false);
+        }
+        ++m_count;
+    } else if (m_count == kMostNotes) {
+        m_count = kMostNotes - 1;
+        enableUnticked(true);
+        for (int ticked = 0; ticked < kSpelledNoteCount; ++ticked) {
+            const int partner = partnerBox(ticked);
+            if (m_ticked[ticked] && partner >= 0) {
+                m_enabled[partner] = false;
+            }
+        }
+    } else if (m_count > 0) {
+        --m_count;
+    }
+    if (const int partner = partnerBox(box); partner >= 0) {
+        m_enabled[partner] = !m_ticked[box];
+    }
+}
+
+void UserChordTicks::clear() {
+    m_ticked.fill(false);
+    m_enabled.fill(true);
+    m_count = 0;
+}
+
+NoteMask UserChordTicks::noteMask() const {
+    NoteMask mask = 0;
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
+        if (m_ticked[box]) {
+            mask |= kSpelledNotes[box].noteBit;
+        }
+    }
+    return mask;
+}
+
+FlatFlags UserChordTicks::flatFlags() const {
+    FlatFlags flags = 0;
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
+        if (m_ticked[box]) {
+            flags |= kSpelledNotes[box].flatFlag;
+        }
+    }
+    return flags;
+}
+
+std::optional<EntryRefusal> refuseEntry(std::string_view name, const UserChordTicks& ticks) {
+    if (name.empty()) {
+        return EntryRefusal{kTextNoChordName, true};
+    }
+    if (name.find('~') != std::string_view::npos) {
+        return EntryRefusal{kTextChordNameWithTilde, true};
+    }
+    if (ticks.form() == TickForm::Free && ticks.count() == 0) {
+        return EntryRefusal{kTextNoNotesSelected, false};
+    }
+    return std::nullopt;
+}
+
+std::string userChordNotesText(NoteMask mask, FlatFlags flatFlags) {
+    const NoteNameTable english;
+    std::string text;
+    for (int index = 0; index < kNoteCount; ++index) {
+        const NoteBit bit = noteBitOf(index);
+        if ((mask & bit) != 0) {
+            text += NoteName(english, bit, flatFlags, false, true).name;
+        }
+    }
+    return text;
+}
+
+std::vector<std::size_t> userChordListOrder(const std::vector<CUdir>& entries) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&entries](std::size_t a, std::size_t b) {
+        return caseInsensitiveLess(entries[a].name, entries[b].name);
+    });
+    return order;
+}
+
+std::optional<std::size_t> findUserChord(const std::vector<CUdir>& entries, std::string_view name) {
+    if (entries.empty()) {
+        return std::nullopt;
+    }
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [name](const CUdir& entry) { return entry.name == name; });
+    return found == entries.end() ? entries.size() - 1
+                                  : static_cast<std::size_t>(found - entries.begin());
+}
+
+}  // namespace melvore

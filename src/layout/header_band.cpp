@@ -1,0 +1,18 @@
+#include "layout/header_band.h"
+
+namespace melvore {
+
+namespace {
+
+constexpr int kScrollWidth = 11000;
+
+}  // namespace
+
+bool inHeaderBand(LPoint pixel, const ScreenDpi& screen, int frameUnit) {
+    const LPoint logical =
+        screen.unscale({MulDiv(pixel.x, kScreenUnitsPerInch, kReferencePixelsPerInch),
+                        MulDiv(pixel.y, kScreenUnitsPerInch, kReferencePixelsPerInch)});
+    return logical.y < 10 * frameUnit && logical.x < MulDiv(kScrollWidth, 2, 5);
+}
+
+}  // namespace melvore
