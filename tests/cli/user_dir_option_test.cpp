@@ -32,18 +32,18 @@ protected:
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         m_folder = fs::temp_directory_path() / ("melvore-cli-" + std::string(test->name()));
         fs::create_directories(m_folder);
+        m_file = m_folder / "UserDir.mv";
         std::ofstream(m_file, std::ios::binary) << "// Melvore generated user directory file.\r\n"
                                                    "// Used by mvwin.exe - do not edit!\r\n"
                                                    "Mystery~552\r\r\n"
                                                 << std::string(60, 'x') << "~1\r\r\n"
                                                 << "\xDC"
-                                                   "berm\xE4\xDFig~552\r\r\n"
-                                                   "Flat~131362\r\r\n";
+                                                   "berm\xE4\xDFig~552\r\r\n";
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
     fs::path m_folder;
-    fs::path m_file = m_folder / "UserDir.mv";
+    fs::path m_file;
 };
 
 TEST_F(UserDirOptionTest, NamesSetsTheChordDirectoryDoesNotKnow) {
