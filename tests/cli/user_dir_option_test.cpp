@@ -2,27 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "cli/cli.h"
+#include "cli_run.h"
 #include "support/program_run.h"
 
 namespace melvore::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> words) {
-    std::ostringstream out, err;
-    const int status = runCli(words, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // A folder of its own holding a user directory file as the Windows program wrote it: with a
 // Windows-1252 name and an entry after an overlong line.
