@@ -1,5 +1,6 @@
 #include "cli/chord_request.h"
 
+#include "cli/user_dir_file.h"
 #include "document/mvwin_doc.h"
 #include "music/chord_types.h"
 #include "settings/settings.h"
@@ -24,6 +25,8 @@ bool ChordRequest::takeOption(const std::string& word, Arguments& arguments) {
             throw UsageError("--span must be reduced or regular, not '" + value + "'");
         }
         span = value == "regular" ? Span::Regular : Span::Reduced;
+    } else if (word == "--user-dir") {
+        userChords = readUserDirFile(arguments.valueOf(word));
     } else if (word == "--tuning") {
         tuning = parseTuning(arguments.valueOf(word));
     } else {
@@ -42,6 +45,7 @@ void chooseChord(CMvwinDoc& doc, Settings& settings, const ChordRequest& request
     if ((request.span == Span::Regular) != settings->regularSpan()) {
         settings.change([](SettingsRecord& record) { record.toggleSpan(); });
     }
+    doc.takeUserDirectory(request.userChords);
     doc.setTuning(request.tuning);
     if (request.root) {
         doc.chooseDirectoryChord(noteBitOf(*request.root), request.type, false);

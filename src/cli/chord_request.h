@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
+#include "music/user_chord.h"
 #include "music/voicing_finder.h"
 
 namespace melvore {
@@ -14,13 +16,15 @@ class Settings;
 namespace melvore::cli {
 
 // The chord a command works on, given by one of --mask, --notes and --chord, with the span
-// (--span) and tuning (--tuning) its fingerings are found in.
+// (--span) and tuning (--tuning) its fingerings are found in, and the user chords that name
+// it (--user-dir).
 struct ChordRequest {
     std::optional<SpelledChord> notes;  // --mask or --notes
     std::optional<int> root;            // --chord ROOT TYPE
     int type = 0;
     Span span = Span::Reduced;
     Tuning tuning = kStandardTuning;
+    std::vector<CUdir> userChords;
     int chordsGiven = 0;
 
     // Takes `word` and its values when it is one of the options above; false for any other.

@@ -8,13 +8,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: melvore-cli COMMAND ...\n"
-    "  name [--json] NOTE...\n"
+    "  name [--json] [--user-dir FILE] NOTE...\n"
     "      names the chord of the notes (A A# Bb B C C# Db D D# Eb E F F# Gb G G# Ab)\n"
     "  voicings (--mask N | --notes \"C E G\" | --chord ROOT TYPE)\n"
-    "           [--span reduced|regular] [--tuning T] [--json]\n"
+    "           [--span reduced|regular] [--tuning T] [--user-dir FILE] [--json]\n"
     "      lists the fingerings of a chord; TYPE is the chord type 0..36, T is standard,\n"
     "      open-a, open-c, open-d, open-e, open-g or six notes from the 6th string to the 1st\n"
     "      such as D,A,D,G,B,E\n"
+    "  --user-dir FILE names chords the chord directory does not know from a user directory\n"
+    "      file (UserDir.mv)\n"
     "  directory [--short] [--json]\n"
     "      lists the 12 x 37 chords of the chord directory\n";
 

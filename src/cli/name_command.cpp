@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/user_dir_file.h"
 #include "music/chord_names.h"
 
 namespace melvore::cli {
@@ -7,10 +8,13 @@ namespace melvore::cli {
 void runName(Arguments& arguments, std::ostream& out, std::ostream&) {
     bool json = false;
     std::string notes;
+    std::vector<CUdir> userChords;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
         if (word == "--json") {
             json = true;
+        } else if (word == "--user-dir") {
+            userChords = readUserDirFile(arguments.valueOf(word));
         } else if (word.starts_with("--")) {
             throw UsageError("unknown option '" + word + "' for name");
         } else {
@@ -19,7 +23,7 @@ void runName(Arguments& arguments, std::ostream& out, std::ostream&) {
     }
     const SpelledChord chord = parseNotes(notes);
     std::string name;
-    const bool named = ChordNameOf(chord.mask, {}, name);
+    const bool named = ChordNameOf(chord.mask, userChords, name);
     if (!json) {
         out << name << '\n';
         return;

@@ -31,6 +31,10 @@ inline constexpr const char* kTextPageCompact = "  Pg %i/%i";
 inline constexpr const char* kTextFileOpenError = "File open error";
 inline constexpr const char* kTextUserDirectoryFileError = "User directory file error";
 inline constexpr const char* kTextFileWriteError = "File write error";
+// "CopyFile(" old path "to\n" new path ") failed", when an older user directory cannot move.
+inline constexpr const char* kTextCopyFile = "CopyFile(";
+inline constexpr const char* kTextCopyFileTo = "to\n";
+inline constexpr const char* kTextCopyFileFailed = ") failed";
 inline constexpr const char* kTextMidiBadDeviceId =
     "Midi: The specified device identifier is out of range.";
 inline constexpr const char* kTextMidiAllocated =

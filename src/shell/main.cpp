@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "display/mvwin_view.h"
+#include "platform/qt_user_dir_places.h"
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
 #include "shell/screen_scaling.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");
     QSettings storage;
-    melvore::MelvoreApp melvore(storage);
+    melvore::QtUserDirPlaces userDirPlaces;
+    melvore::MelvoreApp melvore(storage, userDirPlaces);
     melvore::CMainFrame& frame = melvore.frame();
     // For start-up measurements: leave as soon as the window has been painted once.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {

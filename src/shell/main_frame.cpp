@@ -66,11 +66,13 @@ ToolbarGeometry toolbarGeometry(double dpiX) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc)
+CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
+                       UserDirectoryStore& userDirStore)
     : m_storage(storage),
       m_store(std::make_unique<QSettingsStore>(storage)),
       m_settings(settings),
-      m_doc(doc) {
+      m_doc(doc),
+      m_userDirStore(userDirStore) {
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
@@ -112,7 +114,28 @@ void CMainFrame::showEvent(QShowEvent* event) {
 void CMainFrame::finishStartUp() {
     m_view->startUp();
     m_doc.finishStartUp();
+    loadUserDirectory();
     emit startedUp();
+}
+
+void CMainFrame::loadUserDirectory() {
+    const UserDirLoad loaded = m_userDirStore.load(m_settings->userDirLocation);
+    if (loaded.location != m_settings->userDirLocation) {
+        m_settings.change(
+            [&loaded](SettingsRecord& record) { record.userDirLocation = loaded.location; });
+    }
+    m_doc.takeUserDirectory(loaded.entries);
+    for (const std::string& warning : loaded.warnings) {
+        showMessage(warning, QMessageBox::Warning);
+    }
+}
+
+void CMainFrame::saveUserDirectory() {
+    // A failed save is shown: the chords of this run are not in the file, while the old file
+    // and its backup are still there.
+    if (const Result<void> saved = m_userDirStore.save(m_doc.userDirectory()); !saved) {
+        showMessage(userMessage(saved.error()), QMessageBox::Warning);
+    }
 }
 
 // --- Commands ------------------------------------------------------------------------------
@@ -319,6 +342,7 @@ void CMainFrame::chooseLanguage() {
 }
 
 void CMainFrame::startNewDocument() {
+    saveUserDirectory();
     m_doc.newDocument([this](SettingsRecord& record) {
         ReloadWindowSettings(*m_store, record, currentLoadContext());
     });
@@ -342,6 +366,7 @@ void CMainFrame::openDonationPage() {
 // --- Shut-down -----------------------------------------------------------------------------
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    saveUserDirectory();
     const QByteArray geometry = saveGeometry();
     m_settings.change([&geometry](SettingsRecord& record) {
         record.windowPlacement.assign(geometry.begin(), geometry.end());
@@ -387,9 +412,8 @@ void CMainFrame::showCaption(const Caption& caption) {
                           QString::fromStdString(caption.statusPane));
 }
 
-void CMainFrame::showMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, kAppTitle, QString::fromStdString(text),
-                    QMessageBox::Ok, this);
+void CMainFrame::showMessage(const std::string& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, kAppTitle, QString::fromStdString(text), QMessageBox::Ok, this);
     runModal(box);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "document/mvwin_doc.h"
+#include "files/user_directory_store.h"
 
 class QAction;
 class QComboBox;
@@ -27,8 +29,10 @@ class QSettingsStore;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // The settings and the document must outlive the window (see MelvoreApp).
-    CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc);
+    // The settings, the document and the user directory store must outlive the window (see
+    // MelvoreApp).
+    CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
+               UserDirectoryStore& userDirStore);
     ~CMainFrame() override;
 
     CMvwinDoc& document() { return m_doc; }
@@ -52,7 +56,7 @@ private:
     void documentChanged(Change changes);
     std::optional<ScreenMetrics> screenMetrics() const;
     void showCaption(const Caption& caption);
-    void showMessage(const std::string& text);
+    void showMessage(const std::string& text, QMessageBox::Icon icon = QMessageBox::Information);
 
     void loadSettings();
     void createHandlers();
@@ -60,6 +64,9 @@ private:
     void createMenus();
     void createToolBar();
     void finishStartUp();
+    void loadUserDirectory();
+    // When the document's contents go: at Ctrl+N and at close.
+    void saveUserDirectory();
     void updateCommandStates();
     CommandState stateOf(int command) const;
 
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<QSettingsStore> m_store;
     Settings& m_settings;
     CMvwinDoc& m_doc;
+    UserDirectoryStore& m_userDirStore;
     Subscription m_documentSubscription;
     bool m_startUpQueued = false;
     CMvwinView* m_view = nullptr;

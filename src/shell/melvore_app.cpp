@@ -4,8 +4,9 @@
 
 namespace melvore {
 
-MelvoreApp::MelvoreApp(QSettings& storage)
-    : m_frame(std::make_unique<CMainFrame>(storage, m_settings, m_doc)) {
+MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces)
+    : m_userDirStore(m_files, userDirPlaces),
+      m_frame(std::make_unique<CMainFrame>(storage, m_settings, m_doc, m_userDirStore)) {
     m_ui.setWindow(m_frame.get());
 }
 

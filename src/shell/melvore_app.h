@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "document/mvwin_doc.h"
+#include "files/user_directory_store.h"
+#include "platform/qt_text_files.h"
 #include "settings/settings.h"
 #include "shell/message_box_ui.h"
 
@@ -16,8 +18,9 @@ class CMainFrame;
 // settings and the document outlive every widget and every command that refers to them.
 class MelvoreApp {
 public:
-    // `storage` keeps the settings between runs; it must outlive the application.
-    explicit MelvoreApp(QSettings& storage);
+    // `storage` keeps the settings between runs and `userDirPlaces` says where the user
+    // directory file lives; both must outlive the application.
+    MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces);
     ~MelvoreApp();
     MelvoreApp(const MelvoreApp&) = delete;
     MelvoreApp& operator=(const MelvoreApp&) = delete;
@@ -30,6 +33,8 @@ private:
     Settings m_settings;
     MessageBoxUi m_ui;
     CMvwinDoc m_doc{m_settings, m_ui};
+    QtTextFiles m_files;
+    UserDirectoryStore m_userDirStore;
     std::unique_ptr<CMainFrame> m_frame;
 };
 

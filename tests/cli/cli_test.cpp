@@ -1,25 +1,10 @@
-#include "cli/cli.h"
-
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "cli_run.h"
 #include "support/program_run.h"
 
 namespace melvore::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> words) {
-    std::ostringstream out, err;
-    const int status = runCli(words, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(CliName, NamesTheNotes) {
     EXPECT_EQ(run({"name", "C", "E", "G"}).out, "C major\n");

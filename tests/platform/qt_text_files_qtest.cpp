@@ -1,13 +1,12 @@
 #include "platform/qt_text_files.h"
 
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <optional>
+
+#include "support/file_size_limit.h"
 
 namespace melvore {
 
@@ -40,25 +39,6 @@ QByteArray QtTextFilesTest::bytesOf(const std::string& file) const {
     return in.readAll();
 }
 
-// Lets a test's writes fail beyond a few bytes, as on a full disk, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 void QtTextFilesTest::writesTheTextByteForByteAndReadsItBack() {
     const std::string text =
         "// Melvore generated user directory file.\r\n"
@@ -86,7 +66,7 @@ void QtTextFilesTest::keepsTheOldFileWhenTheNewOneCannotBeWritten() {
     const std::string file = path("kept.mv");
     QVERIFY(m_files.write(file, "old~1\r\r\n").ok());
     {
-        const FileSizeLimit limit(1024);
+        const test::FileSizeLimit limit(1024);
         const Result<void> written = m_files.write(file, std::string(64 * 1024, 'n'));
         QVERIFY(!written.ok());
         QCOMPARE(written.error().kind, EdgeErrorKind::FileWrite);

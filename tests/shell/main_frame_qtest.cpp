@@ -235,7 +235,7 @@ private slots:
 
     void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
         dropApp();
-        m_app = std::make_unique<MelvoreApp>(*m_storage);
+        m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces);
         m_frame = &m_app->frame();
         QSignalSpy started(m_frame, &CMainFrame::startedUp);
         bool startedBeforePaint = false;
@@ -259,8 +259,10 @@ private slots:
         Settings settings;
         SilentUi ui;
         CMvwinDoc doc(settings, ui);
+        QtTextFiles files;
+        UserDirectoryStore userDirStore(files, m_userDirPlaces);
         {
-            CMainFrame frame(*m_storage, settings, doc);
+            CMainFrame frame(*m_storage, settings, doc, userDirStore);
             frame.show();
             QTRY_VERIFY(doc.startedUp());
             frame.runCommand(cmd::kFretboard);

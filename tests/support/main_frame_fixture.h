@@ -6,16 +6,19 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/qt_user_dir_places.h"
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
 
 namespace melvore::test {
 
-// Base of Qt tests of the main window: the program on a settings file of its own, which the
-// test may write beforehand or read afterwards.
+// Base of Qt tests of the main window: the program on a settings file and a documents folder
+// of its own, which the test may write beforehand or read afterwards. Its working folder is
+// the same temporary folder.
 class MainFrameFixture : public QObject {
 protected:
     QString settingsPath() const { return m_dir.filePath("Melvore.conf"); }
+    QString documentsPath() const { return m_dir.filePath("Documents"); }
 
     void openSettings() {
         m_storage = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
@@ -29,7 +32,7 @@ protected:
         if (!m_storage) {
             openSettings();
         }
-        m_app = std::make_unique<MelvoreApp>(*m_storage);
+        m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces);
         m_frame = &m_app->frame();
         m_frame->show();
         return QTest::qWaitForWindowExposed(m_frame) &&
@@ -50,6 +53,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QtUserDirPlaces m_userDirPlaces{documentsPath().toStdString(), m_dir.path().toStdString()};
     std::unique_ptr<QSettings> m_storage;
     std::unique_ptr<MelvoreApp> m_app;
     CMainFrame* m_frame = nullptr;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+#include "files/text_files.h"
+#include "files/user_directory.h"
+#include "settings/settings_record.h"
+
+namespace melvore {
+
+inline constexpr const char* kUserDirFileName = "UserDir.mv";
+inline constexpr const char* kOldUserDirFileName = "userdir.doc";
+inline constexpr const char* kOldUserDirBackupName = "userdir.bk!";
+
+// Where the user directory file may live, and the file operations that move it about.
+// Paths are UTF-8.
+class UserDirPlaces {
+public:
+    virtual ~UserDirPlaces() = default;
+
+    // The user's documents folder; nothing when the system knows none.
+    virtual std::optional<std::string> documentsFolder() const = 0;
+    // The folder the program was started in, where older versions kept the file.
+    virtual std::string workingFolder() const = 0;
+
+    virtual bool exists(const std::string& path) const = 0;
+    // Each of these replaces a file at `to`, and says whether it worked.
+    virtual bool copy(const std::string& from, const std::string& to) = 0;
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    virtual bool remove(const std::string& path) = 0;
+    // Makes the folder, and the ones above it, unless it is there.
+    virtual bool makeFolder(const std::string& path) = 0;
+};
+
+// What loading found: the entries, where the file lives from now on ("UdirLoc"), and the
+// messages the user is shown with a warning icon.
+struct UserDirLoad {
+    std::vector<CUdir> entries;
+    UserDirLocation location = UserDirLocation::WorkingFolder;
+    std::vector<std::string> warnings;
+};
+
+// Finds, reads and writes the user directory file. The file is "UserDir.mv" in the documents
+// folder; an older "userdir.doc" in the working folder is read and then moved there.
+class UserDirectoryStore {
+public:
+    UserDirectoryStore(TextFiles& files, UserDirPlaces& places)
+        : m_files(files), m_places(places) {}
+
+    // Once, at start-up, with the stored location.
+    UserDirLoad load(UserDirLocation location);
+
+    // Writes the directory if it changed since it was read, an empty one too. In the documents
+    // folder the file it replaces becomes the backup "UserDir.mv!". The new text is written
+    // in full before any file is moved, so a failure leaves the old file and its backup.
+    Result<void> save(const UserDirectory& directory);
+
+    // The file's path; empty when there is no documents folder.
+    const std::string& path() const { return m_path; }
+
+private:
+    void read(UserDirLoad& load) const;
+    void moveOldFile(UserDirLoad& load);
+    Result<void> replaceKeepingBackup(const std::string& text);
+
+    TextFiles& m_files;
+    UserDirPlaces& m_places;
+    std::optional<std::string> m_documents;
+    std::string m_path;
+    UserDirLocation m_location = UserDirLocation::WorkingFolder;
+};
+
+}  // namespace melvore

@@ -1,0 +1,63 @@
+#include "platform/qt_user_dir_places.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
+
+namespace melvore {
+
+namespace {
+
+QString qPath(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+std::filesystem::path fsPath(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::optional<std::string> usersDocumentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return folder.toStdString();
+}
+
+}  // namespace
+
+QtUserDirPlaces::QtUserDirPlaces()
+    : QtUserDirPlaces(usersDocumentsFolder(), QDir::currentPath().toStdString()) {}
+
+QtUserDirPlaces::QtUserDirPlaces(std::optional<std::string> documentsFolder,
+                                 std::string workingFolder)
+    : m_documents(std::move(documentsFolder)), m_working(std::move(workingFolder)) {}
+
+bool QtUserDirPlaces::exists(const std::string& path) const {
+    return QFile::exists(qPath(path));
+}
+
+bool QtUserDirPlaces::copy(const std::string& from, const std::string& to) {
+    std::error_code error;
+    return std::filesystem::copy_file(fsPath(from), fsPath(to),
+                                      std::filesystem::copy_options::overwrite_existing, error);
+}
+
+bool QtUserDirPlaces::rename(const std::string& from, const std::string& to) {
+    // Takes the place of a file at `to` in one step, which QFile::rename does not do.
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    return !error;
+}
+
+bool QtUserDirPlaces::remove(const std::string& path) {
+    return QFile::remove(qPath(path));
+}
+
+bool QtUserDirPlaces::makeFolder(const std::string& path) {
+    return QDir().mkpath(qPath(path));
+}
+
+}  // namespace melvore

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "files/user_directory_store.h"
+#include "memory_text_files.h"
+
+namespace melvore {
+
+// The places of the user directory file over the files of a MemoryTextFiles. Paths listed in
+// `failing` refuse to be copied, moved or removed, and to be copied or moved to.
+class MemoryUserDirPlaces : public UserDirPlaces {
+public:
+    explicit MemoryUserDirPlaces(MemoryTextFiles& files) : m_files(files) {}
+
+    std::optional<std::string> documentsFolder() const override { return documents; }
+    std::string workingFolder() const override { return working; }
+
+    bool exists(const std::string& path) const override { return m_files.files.contains(path); }
+    bool copy(const std::string& from, const std::string& to) override {
+        if (!exists(from) || failing.contains(from) || failing.contains(to)) {
+            return false;
+        }
+        m_files.files[to] = m_files.files[from];
+        return true;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        if (!copy(from, to)) {
+            return false;
+        }
+        m_files.files.erase(from);
+        return true;
+    }
+    bool remove(const std::string& path) override {
+        return !failing.contains(path) && m_files.files.erase(path) == 1;
+    }
+    bool makeFolder(const std::string& path) override {
+        folders.insert(path);
+        return !failing.contains(path);
+    }
+
+    std::optional<std::string> documents = "/home/u/Documents";
+    std::string working = "/opt/melvore";
+    std::set<std::string> failing;
+    std::set<std::string> folders;  // the folders it was asked to make
+
+private:
+    MemoryTextFiles& m_files;
+};
+
+}  // namespace melvore

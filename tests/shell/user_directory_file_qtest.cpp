@@ -1,0 +1,131 @@
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "resources/command_ids.h"
+#include "support/file_size_limit.h"
+#include "support/main_frame_fixture.h"
+
+using namespace melvore;
+
+namespace {
+
+constexpr const char* kHeader =
+    "// Melvore generated user directory file.\r\n"
+    "// Used by mvwin.exe - do not edit!\r\n";
+
+// Closes every warning box that opens while it lives, and keeps its text. The box at start-up
+// opens at a moment the test does not know, so it looks again and again.
+class WarningCatcher {
+public:
+    WarningCatcher() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->icon() == QMessageBox::Warning) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace
+
+// The window reads the user directory file once it has started and writes it back when the
+// document's contents go: at close and at Ctrl+N.
+class UserDirectoryFileTest : public melvore::test::MainFrameFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        discardAll();
+        QDir(documentsPath()).removeRecursively();
+    }
+
+    void readsAtStartAndWritesAtClose() {
+        QVERIFY(QDir().mkpath(documentsPath()));
+        QVERIFY(writeFile("UserDir.mv", QByteArray(kHeader) + "Mystery~552\r\r\n"));
+        QVERIFY(openFrame());
+        const UserDirectory& directory = m_app->document().userDirectory();
+        QCOMPARE(directory.entries().size(), std::size_t{1});
+        QCOMPARE(directory.entries()[0].name, std::string("Mystery"));
+        // Found in the documents folder although the stored location was the older one.
+        QCOMPARE(m_app->settings()->userDirLocation, UserDirLocation::DocumentsFolder);
+
+        m_app->document().changeUserDirectory(
+            [](UserDirectory& user) { user.add("Mystery2", 290, 2); });
+        m_frame->close();
+        QCOMPARE(fileBytes("UserDir.mv"),
+                 QByteArray(kHeader) + "Mystery~552\r\r\nMystery2~131362\r\r\n");
+        QCOMPARE(fileBytes("UserDir.mv!"), QByteArray(kHeader) + "Mystery~552\r\r\n");
+        m_storage->sync();
+        QCOMPARE(m_storage->value("Misc/UdirLoc").toInt(), 1);
+
+        // The next run has the chords.
+        dropApp();
+        QVERIFY(openFrame());
+        QCOMPARE(m_app->document().userDirectory().entries().size(), std::size_t{2});
+    }
+
+    void writesAtANewDocumentAndOnlyWhenChanged() {
+        QVERIFY(openFrame());
+        m_frame->runCommand(cmd::kNew);
+        QVERIFY(!QFile::exists(filePath("UserDir.mv")));
+        m_app->document().changeUserDirectory(
+            [](UserDirectory& user) { user.add("Mystery", 552, 0); });
+        m_frame->runCommand(cmd::kNew);
+        QCOMPARE(fileBytes("UserDir.mv"), QByteArray(kHeader) + "Mystery~552\r\r\n");
+        QCOMPARE(m_app->document().userDirectory().entries().size(), std::size_t{1});
+    }
+
+    void showsAFileItCannotRead() {
+        QVERIFY(QDir().mkpath(filePath("UserDir.mv")));  // a folder, not a file
+        const WarningCatcher warnings;
+        QVERIFY(openFrame());
+        QCOMPARE(warnings.texts, QStringList{"User directory file error"});
+        QVERIFY(m_app->document().userDirectory().entries().empty());
+    }
+
+    void showsAFailedWriteAndKeepsTheOldFile() {
+        QVERIFY(QDir().mkpath(documentsPath()));
+        const QByteArray old = QByteArray(kHeader) + "old~1\r\r\n";
+        QVERIFY(writeFile("UserDir.mv", old));
+        QVERIFY(openFrame());
+        m_app->document().changeUserDirectory([](UserDirectory& user) {
+            for (int i = 0; i < 2000; ++i) {
+                user.add("a chord with a long name", 552, 0);
+            }
+        });
+        const WarningCatcher warnings;
+        {
+            const test::FileSizeLimit limit(1024);
+            m_frame->close();
+        }
+        QCOMPARE(warnings.texts.size(), 1);
+        QVERIFY(warnings.texts[0].startsWith("File write error\n"));
+        QCOMPARE(fileBytes("UserDir.mv"), old);
+    }
+
+private:
+    QString filePath(const char* name) const { return documentsPath() + '/' + name; }
+
+    [[nodiscard]] bool writeFile(const char* name, const QByteArray& bytes) const {
+        QFile file(filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QByteArray fileBytes(const char* name) const {
+        QFile file(filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+};
+
+QTEST_MAIN(UserDirectoryFileTest)
+#include "user_directory_file_qtest.moc"
