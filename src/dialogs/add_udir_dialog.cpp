@@ -53,7 +53,12 @@ CAddUDirDialog::CAddUDirDialog(TickForm form, NoteMask mask, FlatFlags flatFlags
     for (int box = 0; box < kSpelledNoteCount; ++box) {
         auto* check = new QCheckBox(QString::fromUtf8(kSpelledNotes[box].english), m_notesGroup);
         check->setObjectName(QString("note") + kSpelledNotes[box].english);
-        connect(check, &QCheckBox::clicked, this, [this, box] { clickNote(box); });
+        // Toggled rather than clicked: a screen reader toggles the box without a click.
+        connect(check, &QCheckBox::toggled, this, [this, box](bool checked) {
+            if (checked != m_ticks.ticked(box)) {
+                clickNote(box);
+            }
+        });
         const BoxPlace place = placeOf(box);
         grid->addWidget(check, place.row, place.column);
         m_boxes[box] = check;

@@ -48,7 +48,12 @@ CMVDialog::CMVDialog(const NoteEntrySetup& setup, ChordLookup lookup, AddChord a
         m_boxes[box]->setObjectName(kNoteBoxes[box].label);
         const BoxPlace place = placeOf(box);
         grid->addWidget(m_boxes[box], place.row + 1, place.column);
-        connect(m_boxes[box], &QCheckBox::clicked, this, [this, box] { noteClicked(box); });
+        // Toggled rather than clicked: a screen reader toggles the box without a click.
+        connect(m_boxes[box], &QCheckBox::toggled, this, [this, box](bool checked) {
+            if (checked != m_selection.ticked(box)) {
+                noteClicked(box);
+            }
+        });
     }
     // The order the keyboard visits the boxes in is the page's order, A to Ab.
     setTabOrder(m_clearPrevious, m_boxes[0]);
