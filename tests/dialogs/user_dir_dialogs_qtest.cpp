@@ -89,6 +89,12 @@ private slots:
         m_doc->finishStartUp();
     }
 
+    // The document goes before the settings it watches.
+    void cleanup() {
+        m_doc.reset();
+        m_settings.reset();
+    }
+
     // --- The entry dialog ------------------------------------------------------------------
 
     void entryDialogTakesANameAndNotesFromTheKeyboard() {

@@ -14,18 +14,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The X server picks a free display itself and names it once it is ready, so two runs at once
+# never race for the same display.
 start_x_server() {
-  local number
-  for number in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 "${1:-1280x1024x24}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$number"
-    for _ in $(seq 100); do
+  : >"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
+    3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 400); do
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
       xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.05
-    done
-    return 1
+    fi
+    sleep 0.05
   done
+  echo "the X server did not start: $(cat "$WORK/xvfb.log")" >&2
   return 1
 }
