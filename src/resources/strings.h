@@ -53,4 +53,19 @@ inline constexpr const char* kTextMidiFailed = "Midi: The device failed.";
 inline constexpr const char* kTextUnableToCheckForUpdates = "Unable to check for updates.";
 inline constexpr const char* kTextPrintFailed = "Printing failed";
 
+// MIDI output devices: how they make sound and what they support.
+inline constexpr const char* kTextSoftwareSynthesizerName = "Software synthesizer";
+inline constexpr const char* kTextTechnologyHardwarePort = "MIDI hardware port";
+inline constexpr const char* kTextTechnologySynthesizer = "Synthesizer";
+inline constexpr const char* kTextTechnologySquareWave = "Square wave synthesizer";
+inline constexpr const char* kTextTechnologyFm = "FM synthesizer";
+inline constexpr const char* kTextTechnologyMapper = "MIDI mapper";
+inline constexpr const char* kTextTechnologyWavetable = "Hardware wavetable synthesizer";
+inline constexpr const char* kTextTechnologySoftwareSynthesizer = "Software synthesizer";
+inline constexpr const char* kTextTechnologyUnrecognised = "Unrecognised Technology";
+inline constexpr const char* kTextFeatureVolume = "Volume Control";
+inline constexpr const char* kTextFeatureLeftRightVolume = "Left/Right Volume Controls";
+inline constexpr const char* kTextFeaturePatchCaching = "Patch Caching";
+inline constexpr const char* kTextFeatureNone = "None";
+
 }  // namespace melvore

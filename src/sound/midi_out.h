@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "sound/device_info.h"
 #include "sound/timed_note.h"
 
 namespace melvore {
@@ -18,6 +19,10 @@ public:
 
     // The output devices' names; a device's number is its place in this list.
     virtual std::vector<std::string> deviceNames() const = 0;
+
+    // The devices with what they can do, in the order of deviceNames(); a device that tells
+    // nothing about itself shows its name alone.
+    virtual std::vector<DeviceInfo> devices() const;
 
     // Opens device `index`. The caller closes the open device first. A failure leaves no
     // device open; notes played then are dropped.
