@@ -17,6 +17,7 @@ namespace {
 constexpr double kSampleRate = 44100.0;
 constexpr int kChannel = 0;
 constexpr int kPolyphony = 256;
+constexpr double kGain = 0.6;  // FluidSynth's own 0.2 leaves a strum faint
 
 // FluidSynth's own messages go nowhere but the last error, which a failure's detail quotes.
 std::mutex logMutex;
@@ -50,6 +51,7 @@ fluid_settings_t* newSettings() {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+    fluid_settings_setnum(settings, "synth.gain", kGain);
     return settings;
 }
 
