@@ -78,6 +78,12 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
     setCentralWidget(m_view);
     connect(m_view, &CMvwinView::addChordRequested, this,
             [this] { runCommand(cmd::kAddChordToUserDirectory); });
+    connect(m_view, &CMvwinView::playRequested, this,
+            [this](int index, bool highestFirst, int startSlot) {
+                m_doc.playFingering(
+                    index, highestFirst ? StrumOrder::HighestFirst : StrumOrder::LowestFirst,
+                    startSlot);
+            });
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     createHandlers();

@@ -235,7 +235,7 @@ private slots:
 
     void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
         dropApp();
-        m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces);
+        makeApp();
         m_frame = &m_app->frame();
         QSignalSpy started(m_frame, &CMainFrame::startedUp);
         bool startedBeforePaint = false;
