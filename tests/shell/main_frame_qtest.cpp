@@ -68,7 +68,8 @@ private slots:
                               "Scratch &Pad", "&Clear", "Cl&ear All", "-", "&Back", "F&orward",
                               "Start &History", "End H&istory", "-", "First P&age",
                               "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
-        QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
+        QCOMPARE(menuTexts(menus[4]->menu()),
+                 (QStringList{"Language...", "-", "&Options...", "&Sound..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
     }
