@@ -5,12 +5,14 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "document/mvwin_doc.h"
 #include "draw/paint_document.h"
 #include "layout/font_rules.h"
+#include "layout/frame_hit_test.h"
 #include "layout/header_band.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
@@ -209,6 +211,37 @@ void CMvwinView::contextMenuEvent(QContextMenuEvent* event) {
     const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
     if (byKeyboard || inHeaderBand({pixel.x(), pixel.y()}, screenScale(), m_doc.frameUnit())) {
         m_headerMenu->popup(event->globalPos());
+    }
+}
+
+void CMvwinView::mousePressEvent(QMouseEvent* event) {
+    const bool rightButton = event->button() == Qt::RightButton;
+    if (event->button() == Qt::LeftButton || rightButton) {
+        playFrameAt(event->position().toPoint(), rightButton);
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CMvwinView::playFrameAt(QPoint pixel, bool rightButton) {
+    const bool scratchPad = m_doc.scratchPadMode();
+    const int count = scratchPad ? m_doc.scratchPad().count() : m_doc.voicingCount();
+    if (!m_doc.startedUp() || !m_doc.chordDisplay() || count == 0) {
+        return;
+    }
+    const QPoint page =
+        pixel + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const FrameHitQuery query{
+        .page = scratchPad ? 0 : m_doc.currentPage(),
+        .entryCount = m_doc.scratchPad().count(),
+        .scratchPad = scratchPad,
+        .wantZone = true,
+        .rightButton = rightButton,
+    };
+    const std::optional<FrameHit> hit =
+        hitTestFrame(windowPixelToLogical({page.x(), page.y()}, screenScale()),
+                     pageLayout(m_doc.frameUnit(), scratchPad), query);
+    if (hit && hit->index < count) {
+        emit playRequested(hit->index, rightButton, hit->zone);
     }
 }
 

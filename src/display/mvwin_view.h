@@ -40,6 +40,10 @@ public:
 signals:
     // The document was drawn for the first time.
     void firstPainted();
+    // A press of the left or right button on frame `index` of the chord display or the
+    // scratch pad asks for its fingering to be strummed from slot `startSlot`: lowest string
+    // first after the left button, highest first after the right.
+    void playRequested(int index, bool highestFirst, int startSlot);
     // "Add Chord to User Directory" was chosen in the header band's menu.
     void addChordRequested();
 
@@ -48,11 +52,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     ScreenDpi screenScale() const;
     void describe();
+    // The fingering a press at `pixel` of the viewport plays, if any.
+    void playFrameAt(QPoint pixel, bool rightButton);
     void refreshScrollSizes();
     void applyScrollBars();
     QRect toViewport(const LRect& deviceRect, double ratio) const;

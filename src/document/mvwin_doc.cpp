@@ -1,5 +1,6 @@
 #include "document/mvwin_doc.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "music/chord_names.h"
@@ -68,6 +69,7 @@ void CMvwinDoc::finishStartUp() {
     applyLanguage();
     m_frameUnit = chordSizeForRow(6 - m_settings->sizeMode()).frameUnit;
     notify(Change::Settings | Change::ChordSize);
+    m_sound.open();
 }
 
 void CMvwinDoc::newDocument(const std::function<void(SettingsRecord&)>& reloadSettings) {
@@ -99,6 +101,39 @@ Voicing CMvwinDoc::voicing(int row) const {
     }
     voicing.window = static_cast<std::uint8_t>(VoicingAt(row, kStringCount));
     return voicing;
+}
+
+// --- Sound ---------------------------------------------------------------------------------
+
+bool CMvwinDoc::playFingering(int index, StrumOrder order, int startSlot) {
+    std::array<std::uint8_t, kStringCount> frets{};
+    if (m_scratchPadMode) {
+        if (index < 0 || index >= m_scratchPad.count()) {
+            return false;
+        }
+        const ScratchPadEntry& entry = m_scratchPad.entry(index);
+        for (int string = 0; string < kStringCount; ++string) {
+            frets[string] = static_cast<std::uint8_t>(std::min<int>(entry.stringFret[string], 255));
+        }
+    } else {
+        if (index < 0 || index >= m_voicingCount) {
+            return false;
+        }
+        frets = voicing(index).frets;
+    }
+    m_sound.play(frets, m_tuning, order, startSlot);
+    return true;
+}
+
+void CMvwinDoc::applySoundSettings(const SoundSettings& sound, const std::string& deviceName) {
+    m_sound.apply(sound, deviceName);
+}
+
+StrumSlots CMvwinDoc::testNotes() const {
+    if (m_voicingCount == 0) {
+        return {};
+    }
+    return fingeringSlots(voicing(0).frets, m_tuning, StrumOrder::LowestFirst);
 }
 
 bool CMvwinDoc::regularSpan() const {

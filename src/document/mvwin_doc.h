@@ -6,6 +6,7 @@
 
 #include "core/observers.h"
 #include "document/chord_size.h"
+#include "document/chord_sound.h"
 #include "document/document_change.h"
 #include "document/document_ui.h"
 #include "document/history.h"
@@ -90,6 +91,22 @@ public:
     const FretNoteGrid& fretNoteGrid() const { return m_grid; }
     bool standardTuning() const { return isStandardTuning(m_tuning.notes); }
     void setTuning(const Tuning& tuning);
+
+    // --- Sound ---------------------------------------------------------------------------
+    // Plays through `midi` (which must outlive the document) from now on; until then nothing
+    // sounds. `finishStartUp` opens the device.
+    void connectMidiOut(MidiOut& midi) { m_sound.connect(midi); }
+    MidiOut& midiOut() { return m_sound.midi(); }
+    SoundSettings soundSettings() const { return m_sound.soundSettings(); }
+    // A click on frame `index` of the page: strums fingering `index` of the current chord
+    // (the scratch pad entry in scratch pad mode) from slot `startSlot` on. False when there
+    // is no such fingering, so nothing played.
+    bool playFingering(int index, StrumOrder order, int startSlot);
+    // OK in the Sound and MIDI Out pages.
+    void applySoundSettings(const SoundSettings& sound, const std::string& deviceName);
+    // The notes of the first fingering, 6th string first, 0 for a silent string; all 0 when
+    // there is no fingering. The Sound page's Test plays them.
+    StrumSlots testNotes() const;
 
     // --- Pages ---------------------------------------------------------------------------
     ChordSize chordSize() const { return chordSizeForUnit(m_frameUnit); }
@@ -210,6 +227,7 @@ private:
 
     History m_history;
     ScratchPad m_scratchPad;
+    ChordSound m_sound{m_settings, m_ui};
     UserDirectory m_userDirectory;
 };
 

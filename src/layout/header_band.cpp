@@ -9,9 +9,7 @@ constexpr int kScrollWidth = 11000;
 }  // namespace
 
 bool inHeaderBand(LPoint pixel, const ScreenDpi& screen, int frameUnit) {
-    const LPoint logical =
-        screen.unscale({MulDiv(pixel.x, kScreenUnitsPerInch, kReferencePixelsPerInch),
-                        MulDiv(pixel.y, kScreenUnitsPerInch, kReferencePixelsPerInch)});
+    const LPoint logical = windowPixelToLogical(pixel, screen);
     return logical.y < 10 * frameUnit && logical.x < MulDiv(kScrollWidth, 2, 5);
 }
 

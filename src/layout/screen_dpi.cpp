@@ -40,6 +40,11 @@ LPoint ScreenDpi::unscale(LPoint point) const {
             MulDiv(point.y, kReferencePixelsPerInch, dpiY)};
 }
 
+LPoint windowPixelToLogical(LPoint pixel, const ScreenDpi& screen) {
+    return screen.unscale({MulDiv(pixel.x, kScreenUnitsPerInch, kReferencePixelsPerInch),
+                           MulDiv(pixel.y, kScreenUnitsPerInch, kReferencePixelsPerInch)});
+}
+
 ScreenDpi drawingScale(const ScreenDpi& screen, bool printing) {
     ScreenDpi scale = screen;
     scale.enabled = !printing;

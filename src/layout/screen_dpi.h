@@ -34,6 +34,10 @@ struct ScreenDpi {
     }
 };
 
+// A point of the window plus the scroll position, in the window's pixels (96 to the reference
+// inch), as the unscaled logical point the layouts measure.
+LPoint windowPixelToLogical(LPoint pixel, const ScreenDpi& screen);
+
 // The scaling of one drawing: the screen's pixels per inch, applied exactly when the drawing
 // is not for paper.
 ScreenDpi drawingScale(const ScreenDpi& screen, bool printing);

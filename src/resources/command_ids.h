@@ -30,6 +30,8 @@ inline constexpr int kEndHistory = 32822;
 inline constexpr int kStartHistory = 32823;
 inline constexpr int kAddChordToUserDirectory = 32824;
 inline constexpr int kDonate = 32827;
+// The Sound page, from the Tools menu until the Options sheet holds it.
+inline constexpr int kSoundPage = 32830;
 
 inline constexpr int kNew = 57600;
 inline constexpr int kSave = 57603;

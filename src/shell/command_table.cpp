@@ -49,9 +49,10 @@ constexpr std::array<MenuItem, 16> kViewMenu = {{
     {cmd::kSize, "Si&ze...", false},
 }};
 
-constexpr std::array<MenuItem, 2> kToolsMenu = {{
+constexpr std::array<MenuItem, 3> kToolsMenu = {{
     {cmd::kLanguage, "Language...", true},
     {cmd::kOptions, "&Options...", false},
+    {cmd::kSoundPage, "&Sound...", false},
 }};
 
 constexpr std::array<MenuItem, 3> kHelpMenu = {{

@@ -7,6 +7,7 @@
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
 #include "shell/screen_scaling.h"
+#include "sound/silent_midi_out.h"
 
 int main(int argc, char** argv) {
     melvore::keepScreenPixels();
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Melvore");
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;
-    melvore::MelvoreApp melvore(storage, userDirPlaces);
+    melvore::MelvoreApp melvore(storage, userDirPlaces, std::make_unique<melvore::SilentMidiOut>());
     melvore::CMainFrame& frame = melvore.frame();
     // For start-up measurements: leave as soon as the window has been painted once.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {

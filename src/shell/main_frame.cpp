@@ -19,6 +19,7 @@
 #include "dialogs/chdir_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/size_dialog.h"
+#include "dialogs/sound_set_dialog.h"
 #include "display/mvwin_view.h"
 #include "platform/qsettings_store.h"
 #include "resources/command_ids.h"
@@ -78,6 +79,12 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
     setCentralWidget(m_view);
     connect(m_view, &CMvwinView::addChordRequested, this,
             [this] { runCommand(cmd::kAddChordToUserDirectory); });
+    connect(m_view, &CMvwinView::playRequested, this,
+            [this](int index, bool highestFirst, int startSlot) {
+                m_doc.playFingering(
+                    index, highestFirst ? StrumOrder::HighestFirst : StrumOrder::LowestFirst,
+                    startSlot);
+            });
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     createHandlers();
@@ -312,6 +319,7 @@ void CMainFrame::createHandlers() {
         {cmd::kReducedSpan, [&doc] { doc.OnReducedSpan(); }},
         {cmd::kSize, [this] { chooseChordSize(); }},
         {cmd::kLanguage, [this] { chooseLanguage(); }},
+        {cmd::kSoundPage, [this] { chooseSound(); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
         {cmd::kHelp, [this] { showHelp(); }},
@@ -324,6 +332,13 @@ void CMainFrame::chooseDirectoryChord() {
     CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(), m_settings->shortNames, this);
     if (runModal(dialog) == QDialog::Accepted) {
         m_doc.chooseDirectoryChord(dialog.root(), dialog.selectedIndex(), dialog.shortNames());
+    }
+}
+
+void CMainFrame::chooseSound() {
+    CSoundSetDialog dialog(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut(), this);
+    if (runModal(dialog) == QDialog::Accepted) {
+        m_doc.applySoundSettings(dialog.sound(), m_settings->midiOutputName);
     }
 }
 

@@ -72,6 +72,7 @@ private:
 
     void chooseDirectoryChord();
     void chooseChordSize();
+    void chooseSound();
     void chooseLanguage();
     void startNewDocument();
     void openDonationPage();

@@ -4,9 +4,11 @@
 
 namespace melvore {
 
-MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces)
-    : m_userDirStore(m_files, userDirPlaces),
-      m_frame(std::make_unique<CMainFrame>(storage, m_settings, m_doc, m_userDirStore)) {
+MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
+                       std::unique_ptr<MidiOut> midi)
+    : m_midi(std::move(midi)), m_userDirStore(m_files, userDirPlaces) {
+    m_doc.connectMidiOut(*m_midi);
+    m_frame = std::make_unique<CMainFrame>(storage, m_settings, m_doc, m_userDirStore);
     m_ui.setWindow(m_frame.get());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qt_text_files.h"
 #include "settings/settings.h"
 #include "shell/message_box_ui.h"
+#include "sound/midi_out.h"
 
 class QSettings;
 
@@ -19,8 +20,9 @@ class CMainFrame;
 class MelvoreApp {
 public:
     // `storage` keeps the settings between runs and `userDirPlaces` says where the user
-    // directory file lives; both must outlive the application.
-    MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces);
+    // directory file lives; both must outlive the application. The document plays through
+    // `midi`.
+    MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces, std::unique_ptr<MidiOut> midi);
     ~MelvoreApp();
     MelvoreApp(const MelvoreApp&) = delete;
     MelvoreApp& operator=(const MelvoreApp&) = delete;
@@ -32,6 +34,7 @@ public:
 private:
     Settings m_settings;
     MessageBoxUi m_ui;
+    std::unique_ptr<MidiOut> m_midi;
     CMvwinDoc m_doc{m_settings, m_ui};
     QtTextFiles m_files;
     UserDirectoryStore m_userDirStore;

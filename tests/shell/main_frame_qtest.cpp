@@ -68,7 +68,8 @@ private slots:
                               "Scratch &Pad", "&Clear", "Cl&ear All", "-", "&Back", "F&orward",
                               "Start &History", "End H&istory", "-", "First P&age",
                               "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
-        QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
+        QCOMPARE(menuTexts(menus[4]->menu()),
+                 (QStringList{"Language...", "-", "&Options...", "&Sound..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
     }
@@ -235,7 +236,7 @@ private slots:
 
     void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
         dropApp();
-        m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces);
+        makeApp();
         m_frame = &m_app->frame();
         QSignalSpy started(m_frame, &CMainFrame::startedUp);
         bool startedBeforePaint = false;

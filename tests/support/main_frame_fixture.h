@@ -9,6 +9,7 @@
 #include "platform/qt_user_dir_places.h"
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
+#include "sound/recording_midi_out.h"
 
 namespace melvore::test {
 
@@ -32,11 +33,19 @@ protected:
         if (!m_storage) {
             openSettings();
         }
-        m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces);
+        makeApp();
         m_frame = &m_app->frame();
         m_frame->show();
         return QTest::qWaitForWindowExposed(m_frame) &&
                QTest::qWaitFor([this] { return m_app->document().startedUp(); });
+    }
+
+    // Makes the program on the settings, playing into a fresh recorder with one device.
+    void makeApp() {
+        auto midi = std::make_unique<RecordingMidiOut>();
+        midi->devices = {"Synth"};
+        m_midi = midi.get();
+        m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces, std::move(midi));
     }
 
     // Ends the program without closing its window, so nothing is saved.
@@ -56,6 +65,7 @@ protected:
     QtUserDirPlaces m_userDirPlaces{documentsPath().toStdString(), m_dir.path().toStdString()};
     std::unique_ptr<QSettings> m_storage;
     std::unique_ptr<MelvoreApp> m_app;
+    RecordingMidiOut* m_midi = nullptr;  // the program's
     CMainFrame* m_frame = nullptr;
 };
 

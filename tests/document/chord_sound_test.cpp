@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "document_fixture.h"
+#include "resources/strings.h"
+#include "sound/recording_midi_out.h"
+
+namespace melvore {
+namespace {
+
+using Call = RecordingMidiOut::Call;
+constexpr NoteBit kRootE = 128;
+
+// A started document playing through a recorder with two devices; the stored device name
+// is set before the start.
+class ChordSoundTest : public ::testing::Test {
+protected:
+    ChordSoundTest() { midi.devices = {"Synth", "Port"}; }
+
+    void start(const std::string& deviceName = "Synth") {
+        settings.change([&](SettingsRecord& record) { record.midiOutputName = deviceName; });
+        doc.emplace(settings, ui);
+        doc->connectMidiOut(midi);
+        doc->finishStartUp();
+        midi.calls.clear();
+    }
+
+    // The notes and delays a click plays, as (note, delay) pairs.
+    std::vector<std::pair<int, int>> played() const {
+        std::vector<std::pair<int, int>> notes;
+        for (const TimedNote& note : midi.playedNotes()) {
+            notes.emplace_back(note.note, note.delayMs);
+        }
+        return notes;
+    }
+
+    RecordingUi ui;
+    Settings settings;
+    RecordingMidiOut midi;
+    std::optional<CMvwinDoc> doc;
+};
+
+TEST_F(ChordSoundTest, ClickOnOpenEMajorStrumsInTheButtonsOrder) {
+    start();
+    doc->chooseDirectoryChord(kRootE, 0, false);
+    ASSERT_EQ(doc->voicing(0).frets, (std::array<std::uint8_t, 6>{0, 0, 1, 2, 2, 0}));
+
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
+    EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{
+                            {40, 0}, {47, 30}, {52, 60}, {56, 90}, {59, 120}, {64, 150}}));
+    EXPECT_EQ(midi.playedNotes().front().velocity, 64);
+    EXPECT_EQ(midi.playedNotes().front().durationMs, 2500);
+
+    midi.calls.clear();
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::HighestFirst, 0));
+    EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{
+                            {64, 0}, {59, 30}, {56, 60}, {52, 90}, {47, 120}, {40, 150}}));
+
+    // A press on the 1st string's column starts there: only it sounds, after 5 separations.
+    midi.calls.clear();
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 5));
+    EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{{64, 150}}));
+}
+
+TEST_F(ChordSoundTest, PlaysNothingBesideTheFingeringsAndTheScratchPadsEntries) {
+    start();
+    EXPECT_FALSE(doc->playFingering(0, StrumOrder::LowestFirst, 0));  // no chord yet
+    doc->chooseDirectoryChord(kRootE, 0, false);
+    EXPECT_FALSE(doc->playFingering(-1, StrumOrder::LowestFirst, 0));
+    EXPECT_FALSE(doc->playFingering(doc->voicingCount(), StrumOrder::LowestFirst, 0));
+    EXPECT_TRUE(midi.playedNotes().empty());
+
+    // In scratch pad mode the entries play, with a silent 6th string leaving its gap.
+    doc->changeScratchPad([](ScratchPad& pad) {
+        ScratchPadEntry entry;
+        entry.stringFret = {0, 1, 0, 2, 3, 21};
+        EXPECT_TRUE(pad.append(entry));
+    });
+    doc->OnScratchPad();
+    EXPECT_FALSE(doc->playFingering(1, StrumOrder::LowestFirst, 0));
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
+    EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{
+                            {48, 30}, {52, 60}, {55, 90}, {60, 120}, {64, 150}}));
+}
+
+TEST_F(ChordSoundTest, StartUpOpensTheNamedDeviceAndSendsTheInstrument) {
+    midi.devices = {"Synth", "Port", "Synth"};
+    settings.change([](SettingsRecord& record) { record.instrument = 3000; });
+    settings.change([&](SettingsRecord& record) { record.midiOutputName = "Synth"; });
+    doc.emplace(settings, ui);
+    doc->connectMidiOut(midi);
+    doc->finishStartUp();
+    // Two devices of that name: the later one.
+    EXPECT_EQ(midi.calls, (std::vector<Call>{{Call::Kind::Open, 2}, {Call::Kind::SetProgram, 0}}));
+    doc.reset();
+    EXPECT_EQ(midi.calls.back(), Call{Call::Kind::Close});
+
+    midi.calls.clear();
+    start("Gone");  // a name no device has: the first device
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ChordSoundTest, TellsOnlyTheFailuresThatHaveAMessage) {
+    struct Case {
+        std::optional<EdgeErrorKind> openFailure;
+        std::optional<EdgeErrorKind> programFailure;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {EdgeErrorKind::MidiAllocated, {}, {kTextMidiAllocated}},
+        {EdgeErrorKind::MidiNoDevice, {}, {kTextMidiNoDevice}},
+        {EdgeErrorKind::MidiFailed, {}, {}},
+        {{}, EdgeErrorKind::MidiBusy, {kTextMidiBusy}},
+        {{}, EdgeErrorKind::MidiAllocated, {}},  // not a failure of a program change
+        {EdgeErrorKind::MidiBadDeviceId,
+         EdgeErrorKind::MidiInvalidHandle,
+         {kTextMidiBadDeviceId, kTextMidiInvalidHandle}},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        if (c.openFailure) {
+            midi.openFailure = EdgeError{*c.openFailure, "detail"};
+        } else {
+            midi.openFailure.reset();
+        }
+        if (c.programFailure) {
+            midi.programFailure = EdgeError{*c.programFailure, "detail"};
+        } else {
+            midi.programFailure.reset();
+        }
+        start();
+        std::vector<std::string> shown;
+        for (const RecordingUi::Message& message : ui.messages) {
+            shown.push_back(message.text);
+        }
+        EXPECT_EQ(shown, c.messages);
+    }
+
+    // Without any device nothing is ever told.
+    ui.messages.clear();
+    midi.devices.clear();
+    midi.openFailure = EdgeError{EdgeErrorKind::MidiNoDevice, {}};
+    start();
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ChordSoundTest, ApplyTakesTheSettingsAndSwitchesTheDevice) {
+    start();
+    SoundSettings sound = doc->soundSettings();
+    doc->applySoundSettings(sound, "Synth");
+    EXPECT_TRUE(midi.calls.empty());  // nothing changed
+
+    sound.velocity = 100;
+    doc->applySoundSettings(sound, "Synth");
+    EXPECT_TRUE(midi.calls.empty());
+    EXPECT_EQ(settings->velocity, 100);
+
+    sound.instrument = 3127;
+    doc->applySoundSettings(sound, "Port");
+    EXPECT_EQ(settings->instrument, 3127);
+    EXPECT_EQ(settings->midiOutputName, "Port");
+    // The new instrument goes to the old device; the new one is not sent it again.
+    EXPECT_EQ(midi.calls,
+              (std::vector<Call>{
+                  {Call::Kind::SetProgram, 127}, {Call::Kind::Close}, {Call::Kind::Open, 1}}));
+}
+
+TEST_F(ChordSoundTest, TestNotesAreTheFirstFingeringLowestFirst) {
+    start();
+    EXPECT_EQ(doc->testNotes(), (StrumSlots{}));
+    doc->chooseDirectoryChord(kRootE, 0, false);
+    EXPECT_EQ(doc->testNotes(), (StrumSlots{40, 47, 52, 56, 59, 64}));
+}
+
+}  // namespace
+}  // namespace melvore

@@ -1,0 +1,75 @@
+#include "layout/frame_hit_test.h"
+
+#include <gtest/gtest.h>
+
+namespace melvore {
+namespace {
+
+// At u 40 the chord display has 6 frames to a row and 36 to a page; a cell is 1760 units
+// wide and a row 2080 high (2400 on the scratch pad). A frame's first fret space lies
+// between 800 and 1120 units down its row.
+TEST(FrameHitTest, FindsTheFrameAndTheStringZoneOfAPress) {
+    const PageLayout display = pageLayout(40, false);
+    const PageLayout large = pageLayout(80, false);
+    const FrameHitQuery left{.wantZone = true};
+    const FrameHitQuery right{.wantZone = true, .rightButton = true};
+    const FrameHitQuery page1{.page = 1, .wantZone = true};
+    const FrameHitQuery noZone{};
+    struct Case {
+        const char* what;
+        LPoint point;
+        const PageLayout& layout;
+        FrameHitQuery query;
+        std::optional<FrameHit> hit;
+    };
+    const Case cases[] = {
+        {"1st string's zone, left press", {1300, 900}, display, left, FrameHit{0, 5}},
+        {"1st string's zone, right press", {1300, 900}, display, right, FrameHit{0, 1}},
+        {"2nd string's zone ends at 30u", {1200, 900}, display, left, FrameHit{0, 4}},
+        {"2nd string's zone, right press", {1200, 900}, display, right, FrameHit{0, 2}},
+        {"3rd string's zone", {721, 900}, display, right, FrameHit{0, 3}},
+        {"5th string's zone", {241, 900}, display, left, FrameHit{0, 1}},
+        {"left of the 5th string's zone fails", {240, 900}, display, left, std::nullopt},
+        {"on the first fret line: no zone", {1300, 800}, display, left, FrameHit{0, 0}},
+        {"lower in the frame: no zone", {1000, 1500}, display, left, FrameHit{0, 0}},
+        {"above the frame", {1000, 720}, display, left, std::nullopt},
+        {"below the frame, above the next row", {1000, 2361}, display, left, std::nullopt},
+        {"left of the 6th string", {199, 1500}, display, left, std::nullopt},
+        {"left of it when no zone is wanted", {199, 1500}, display, noZone, FrameHit{0, 0}},
+        {"second frame's 1st string", {3060, 900}, display, left, FrameHit{1, 5}},
+        {"second row", {1000, 3580}, display, left, FrameHit{6, 0}},
+        {"past the last row", {1000, 13380}, display, left, std::nullopt},
+        {"right of the last frame's strings", {10241, 1500}, display, left, FrameHit{5, 0}},
+        {"right of a row of three", {9921, 3000}, large, left, std::nullopt},
+        {"second page", {1000, 1500}, display, page1, FrameHit{36, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hitTestFrame(c.point, c.layout, c.query), c.hit) << c.what;
+    }
+}
+
+TEST(FrameHitTest, OnTheScratchPadFindsEntriesAndTheCellAfterThem) {
+    const PageLayout pad = pageLayout(40, true);
+    const FrameHitQuery press{.entryCount = 3, .scratchPad = true, .wantZone = true};
+    const FrameHitQuery doubleClick{.entryCount = 3, .scratchPad = true, .doubleClick = true};
+    struct Case {
+        const char* what;
+        LPoint point;
+        FrameHitQuery query;
+        std::optional<FrameHit> hit;
+    };
+    const Case cases[] = {
+        {"first entry", {1000, 1500}, press, FrameHit{0, 0}},
+        {"the cell after the last entry", {6280, 1500}, press, FrameHit{3, 0}},
+        {"two cells after it", {8040, 1500}, press, std::nullopt},
+        {"a row without entries", {1000, 3900}, press, std::nullopt},
+        {"just above a frame, double click", {1000, 500}, doubleClick, FrameHit{0, 0}},
+        {"inside a frame, double click", {1000, 900}, doubleClick, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hitTestFrame(c.point, pad, c.query), c.hit) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace melvore
