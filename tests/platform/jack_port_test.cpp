@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -122,8 +123,11 @@ TEST(RtMidiPorts, ListsAJackPortAndSendsItTheNotes) {
     const Child jackd({"jackd", "-n", server, "--no-realtime", "-d", "dummy", "-r", "44100"},
                       (folder / "jackd.log").string());
     ASSERT_TRUE(jackd.started());
-    // FluidSynth waits for the server to be up before it can offer its port.
-    std::this_thread::sleep_for(500ms);
+    // FluidSynth needs the server up before it can offer its port.
+    const std::string check = "jack_wait -c -s " + server + " >/dev/null 2>&1";
+    ASSERT_TRUE(eventually([&check] { return std::system(check.c_str()) == 0; }))
+        << "the JACK server did not start:\n"
+        << contents((folder / "jackd.log").string());
     const Child fluidsynth({"fluidsynth", "-v", "-m", "jack", "-a", "jack", *soundFont}, synthLog);
     ASSERT_TRUE(fluidsynth.started());
 
