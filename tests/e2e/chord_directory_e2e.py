@@ -12,19 +12,19 @@ import pyatspi
 from gi.repository import GLib
 
 
-def fail(message):
+def fail(message, status=1):
     print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
+    sys.exit(status)
 
 
-def wait_for(what, probe, timeout=20.0):
+def wait_for(what, probe, timeout=20.0, status=1):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         found = probe()
         if found:
             return found
         time.sleep(0.1)
-    fail(f"gave up waiting for {what}")
+    fail(f"gave up waiting for {what}", status)
 
 
 def find(node, role, name):
@@ -64,7 +64,8 @@ def press_and_go_on(node):
     threading.Thread(target=press_unanswered, args=(node,), daemon=True).start()
 
 
-app = wait_for("the program on the accessibility bus", lambda: application("Melvore"))
+# Exit status 3 says the program never came up, which the calling script may try once more.
+app = wait_for("the program on the accessibility bus", lambda: application("Melvore"), status=3)
 frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Melvore"))
 status = find(frame, pyatspi.ROLE_LABEL, "Status")
 if status is None:

@@ -20,7 +20,8 @@ start_x_server() {
   : >"$WORK/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
     3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  pids+=($!)
+  x_server=$!
+  pids+=($x_server)
   for _ in $(seq 400); do
     if [ -s "$WORK/display" ]; then
       export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"

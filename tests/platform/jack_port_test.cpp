@@ -78,14 +78,15 @@ private:
     int m_input = -1;
 };
 
-// Polls until `done` holds, for twenty seconds at most.
-bool eventually(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+// Polls until `done` holds, every quarter second, for `limit` at most.
+bool eventually(const std::function<bool()>& done,
+                std::chrono::steady_clock::duration limit = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(250ms);
     }
     return true;
 }
@@ -128,12 +129,11 @@ TEST(RtMidiPorts, ListsAJackPortAndSendsItTheNotes) {
     ASSERT_TRUE(eventually([&check] { return std::system(check.c_str()) == 0; }))
         << "the JACK server did not start:\n"
         << contents((folder / "jackd.log").string());
-    const Child fluidsynth({"fluidsynth", "-v", "-m", "jack", "-a", "jack", *soundFont}, synthLog);
-    ASSERT_TRUE(fluidsynth.started());
-
+    // A client that comes up without its port is started again, twice at most.
+    std::unique_ptr<Child> fluidsynth;
     std::unique_ptr<RtMidiPorts> ports;
     int synthPort = -1;
-    ASSERT_TRUE(eventually([&] {
+    const auto findSynthPort = [&] {
         ports = std::make_unique<RtMidiPorts>();
         const std::vector<DeviceInfo> devices = ports->devices();
         for (std::size_t i = 0; i < devices.size(); ++i) {
@@ -143,8 +143,18 @@ TEST(RtMidiPorts, ListsAJackPortAndSendsItTheNotes) {
             }
         }
         return synthPort >= 0;
-    })) << "no FluidSynth port appeared; jackd said:\n"
-        << contents((folder / "jackd.log").string());
+    };
+    for (int attempt = 0; attempt < 3 && synthPort < 0; ++attempt) {
+        fluidsynth.reset();
+        fluidsynth = std::make_unique<Child>(
+            std::vector<std::string>{"fluidsynth", "-v", "-m", "jack", "-a", "jack", *soundFont},
+            synthLog);
+        ASSERT_TRUE(fluidsynth->started());
+        eventually(findSynthPort, 10s);
+    }
+    ASSERT_GE(synthPort, 0) << "no FluidSynth port appeared; jackd said:\n"
+                            << contents((folder / "jackd.log").string()) << "FluidSynth said:\n"
+                            << contents(synthLog);
 
     const Result<void> opened = ports->open(synthPort);
     ASSERT_TRUE(opened.ok()) << userMessage(opened.error());
