@@ -9,32 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/note_box_place.h"
 #include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/run_modal.h"
 
 namespace melvore {
-
-namespace {
-
-// Where a box stands: the naturals A to G in the middle row, each sharp above and each flat
-// below the gap after its natural.
-struct BoxPlace {
-    int row;
-    int column;
-};
-
-BoxPlace placeOf(int box) {
-    const SpelledNote& note = kSpelledNotes[box];
-    const int noteIndex = noteIndexOf(note.noteBit);
-    // Columns by note index: the naturals two apart, a black key just right of its natural.
-    static constexpr std::array<int, kNoteCount> kColumns = {0, 1, 2,  4,  5,  6,
-                                                             7, 8, 10, 11, 12, 13};
-    const bool black = partnerBox(box) >= 0;
-    const int row = !black ? 1 : (note.flatFlag != 0 ? 2 : 0);
-    return {row, kColumns[noteIndex]};
-}
-
-}  // namespace
 
 CAddUDirDialog::CAddUDirDialog(TickForm form, NoteMask mask, FlatFlags flatFlags, QWidget* parent)
     : QDialog(parent),
@@ -59,7 +38,7 @@ CAddUDirDialog::CAddUDirDialog(TickForm form, NoteMask mask, FlatFlags flatFlags
                 clickNote(box);
             }
         });
-        const BoxPlace place = placeOf(box);
+        const NoteBoxPlace place = noteBoxPlace(box);
         grid->addWidget(check, place.row, place.column);
         m_boxes[box] = check;
     }

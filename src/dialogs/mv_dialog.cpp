@@ -7,30 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/note_box_place.h"
+
 namespace melvore {
-
-namespace {
-
-// The naturals stand in one row, every second column from A; a sharp stands above and a flat
-// below the gap to the right of its lower neighbour.
-struct BoxPlace {
-    int row;
-    int column;
-};
-
-BoxPlace placeOf(int box) {
-    int naturalsBefore = 0;
-    for (int before = 0; before < box; ++before) {
-        naturalsBefore += kNoteBoxes[before].partner < 0 ? 1 : 0;
-    }
-    const NoteBox& note = kNoteBoxes[box];
-    if (note.partner < 0) {
-        return {1, 2 * naturalsBefore};
-    }
-    return {note.flat != 0 ? 2 : 0, 2 * naturalsBefore - 1};
-}
-
-}  // namespace
 
 CMVDialog::CMVDialog(const NoteEntrySetup& setup, ChordLookup lookup, AddChord add, QWidget* parent)
     : NoteEntryPage(std::move(lookup), std::move(add), parent),
@@ -43,10 +22,10 @@ CMVDialog::CMVDialog(const NoteEntrySetup& setup, ChordLookup lookup, AddChord a
     auto* group = new QGroupBox(tr("Notes"), this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(m_clearPrevious, 0, 0, 1, 14);
-    for (int box = 0; box < kNoteBoxCount; ++box) {
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
         m_boxes[box] = new QCheckBox(QString::fromStdString(noteBoxLabel(box, setup.german)));
-        m_boxes[box]->setObjectName(kNoteBoxes[box].label);
-        const BoxPlace place = placeOf(box);
+        m_boxes[box]->setObjectName(kSpelledNotes[box].english);
+        const NoteBoxPlace place = noteBoxPlace(box);
         grid->addWidget(m_boxes[box], place.row + 1, place.column);
         // Toggled rather than clicked: a screen reader toggles the box without a click.
         connect(m_boxes[box], &QCheckBox::toggled, this, [this, box](bool checked) {
@@ -57,7 +36,7 @@ CMVDialog::CMVDialog(const NoteEntrySetup& setup, ChordLookup lookup, AddChord a
     }
     // The order the keyboard visits the boxes in is the page's order, A to Ab.
     setTabOrder(m_clearPrevious, m_boxes[0]);
-    for (int box = 1; box < kNoteBoxCount; ++box) {
+    for (int box = 1; box < kSpelledNoteCount; ++box) {
         setTabOrder(m_boxes[box - 1], m_boxes[box]);
     }
 
@@ -65,7 +44,7 @@ CMVDialog::CMVDialog(const NoteEntrySetup& setup, ChordLookup lookup, AddChord a
     buttons->addWidget(m_clear);
     buttons->addWidget(addButton());
     buttons->addStretch();
-    setTabOrder(m_boxes[kNoteBoxCount - 1], m_clear);
+    setTabOrder(m_boxes[kSpelledNoteCount - 1], m_clear);
     setTabOrder(m_clear, addButton());
 
     auto* layout = new QVBoxLayout(this);
@@ -92,7 +71,7 @@ void CMVDialog::clearNotes() {
 }
 
 void CMVDialog::showSelection() {
-    for (int box = 0; box < kNoteBoxCount; ++box) {
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
         m_boxes[box]->setChecked(m_selection.ticked(box));
         m_boxes[box]->setEnabled(m_selection.enabled(box));
     }

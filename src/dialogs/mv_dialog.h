@@ -31,7 +31,7 @@ private:
     void showSelection();
 
     NotesSelection m_selection;
-    std::array<QCheckBox*, kNoteBoxCount> m_boxes{};
+    std::array<QCheckBox*, kSpelledNoteCount> m_boxes{};
     QCheckBox* m_clearPrevious;
     QPushButton* m_clear;
 };

@@ -14,7 +14,7 @@ namespace melvore {
 // the tuning texts.
 struct NoteEntrySetup {
     int startPage = kNotesPage;
-    NoteTicks ticks{};
+    SpelledTicks ticks{};
     bool notesClearPrevious = false;
     bool german = false;
     DiagramMarks diagramMarks;

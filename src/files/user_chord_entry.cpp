@@ -10,8 +10,6 @@ namespace melvore {
 
 namespace {
 
-constexpr int kMostNotes = 6;
-
 bool caseInsensitiveLess(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(),
@@ -20,24 +18,8 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int partnerBox(int box) {
-    for (int other = 0; other < kSpelledNoteCount; ++other) {
-        if (other != box && kSpelledNotes[other].noteBit == kSpelledNotes[box].noteBit) {
-            return other;
-        }
-    }
-    return -1;
-}
-
 UserChordTicks::UserChordTicks(TickForm form, NoteMask mask, FlatFlags flatFlags) : m_form(form) {
-    for (int box = 0; box < kSpelledNoteCount; ++box) {
-        const SpelledNote& note = kSpelledNotes[box];
-        const int partner = partnerBox(box);
-        const bool asFlat =
-            partner >= 0 && (flatFlags & (note.flatFlag | kSpelledNotes[partner].flatFlag)) != 0;
-        const bool spelledHere = partner < 0 || asFlat == (note.flatFlag != 0);
-        m_ticked[box] = (mask & note.noteBit) != 0 && spelledHere;
-    }
+    m_ticked = ticksFor(mask, flatFlags);
     switch (form) {
         case TickForm::Locked:
             break;
@@ -47,7 +29,7 @@ UserChordTicks::UserChordTicks(TickForm form, NoteMask mask, FlatFlags flatFlags
         case TickForm::Free:
             m_enabled.fill(true);
             m_count = static_cast<int>(std::count(m_ticked.begin(), m_ticked.end(), true));
-            if (m_count >= kMostNotes) {
+            if (m_count >= kMaxEnteredNotes) {
                 enableUnticked(false);
             }
             break;
@@ -68,15 +50,15 @@ void UserChordTicks::click(int box) {
     }
     m_ticked[box] = !m_ticked[box];
     if (m_ticked[box]) {
-        if (m_count >= kMostNotes - 1) {
+        if (m_count >= kMaxEnteredNotes - 1) {
             enableUnticked(false);
         }
         ++m_count;
-    } else if (m_count == kMostNotes) {
-        m_count = kMostNotes - 1;
+    } else if (m_count == kMaxEnteredNotes) {
+        m_count = kMaxEnteredNotes - 1;
         enableUnticked(true);
         for (int ticked = 0; ticked < kSpelledNoteCount; ++ticked) {
-            const int partner = partnerBox(ticked);
+            const int partner = partnerOf(ticked);
             if (m_ticked[ticked] && partner >= 0) {
                 m_enabled[partner] = false;
             }
@@ -84,7 +66,7 @@ void UserChordTicks::click(int box) {
     } else if (m_count > 0) {
         --m_count;
     }
-    if (const int partner = partnerBox(box); partner >= 0) {
+    if (const int partner = partnerOf(box); partner >= 0) {
         m_enabled[partner] = !m_ticked[box];
     }
 }
@@ -93,26 +75,6 @@ void UserChordTicks::clear() {
     m_ticked.fill(false);
     m_enabled.fill(true);
     m_count = 0;
-}
-
-NoteMask UserChordTicks::noteMask() const {
-    NoteMask mask = 0;
-    for (int box = 0; box < kSpelledNoteCount; ++box) {
-        if (m_ticked[box]) {
-            mask |= kSpelledNotes[box].noteBit;
-        }
-    }
-    return mask;
-}
-
-FlatFlags UserChordTicks::flatFlags() const {
-    FlatFlags flags = 0;
-    for (int box = 0; box < kSpelledNoteCount; ++box) {
-        if (m_ticked[box]) {
-            flags |= kSpelledNotes[box].flatFlag;
-        }
-    }
-    return flags;
 }
 
 std::optional<EntryRefusal> refuseEntry(std::string_view name, const UserChordTicks& ticks) {

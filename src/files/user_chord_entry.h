@@ -47,20 +47,17 @@ public:
     // Unticks and enables every box.
     void clear();
 
-    NoteMask noteMask() const;
-    FlatFlags flatFlags() const;
+    NoteMask noteMask() const { return maskOf(m_ticked); }
+    FlatFlags flatFlags() const { return flatFlagsOf(m_ticked); }
 
 private:
     void enableUnticked(bool enable);
 
     TickForm m_form;
-    std::array<bool, kSpelledNoteCount> m_ticked{};
+    SpelledTicks m_ticked{};
     std::array<bool, kSpelledNoteCount> m_enabled{};
     int m_count = 0;
 };
-
-// The other spelling of a black key's box, or -1 for a natural note.
-int partnerBox(int box);
 
 // Why the entry dialog cannot take its name and notes, or nothing when it can. The name may
 // hold no "~", which ends a name in the user directory file.

@@ -22,6 +22,46 @@ const std::array<SpelledNote, kSpelledNoteCount> kSpelledNotes = {{
     {"Ab", "As", 2048, kFlatAb},
 }};
 
+int partnerOf(int index) {
+    for (int other = 0; other < kSpelledNoteCount; ++other) {
+        if (other != index && kSpelledNotes[other].noteBit == kSpelledNotes[index].noteBit) {
+            return other;
+        }
+    }
+    return -1;
+}
+
+SpelledTicks ticksFor(NoteMask mask, FlatFlags flatFlags) {
+    SpelledTicks ticks{};
+    for (int index = 0; index < kSpelledNoteCount; ++index) {
+        const SpelledNote& note = kSpelledNotes[index];
+        const int partner = partnerOf(index);
+        if ((mask & note.noteBit) == 0) {
+            continue;
+        }
+        const bool asFlat =
+            partner >= 0 && (flatFlags & (note.flatFlag | kSpelledNotes[partner].flatFlag)) != 0;
+        ticks[index] = partner < 0 || asFlat == (note.flatFlag != 0);
+    }
+    return ticks;
+}
+
+NoteMask maskOf(const SpelledTicks& ticks) {
+    NoteMask mask = 0;
+    for (int index = 0; index < kSpelledNoteCount; ++index) {
+        mask |= ticks[index] ? kSpelledNotes[index].noteBit : 0;
+    }
+    return mask;
+}
+
+FlatFlags flatFlagsOf(const SpelledTicks& ticks) {
+    FlatFlags flags = 0;
+    for (int index = 0; index < kSpelledNoteCount; ++index) {
+        flags |= ticks[index] ? kSpelledNotes[index].flatFlag : 0;
+    }
+    return flags;
+}
+
 const SpelledNote* findSpelledNote(std::string_view englishName) {
     for (const SpelledNote& note : kSpelledNotes) {
         if (englishName == note.english) {

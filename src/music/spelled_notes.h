@@ -22,6 +22,20 @@ struct SpelledNote {
 inline constexpr int kSpelledNoteCount = 17;
 extern const std::array<SpelledNote, kSpelledNoteCount> kSpelledNotes;
 
+// The other spelling of a black key (its sharp for its flat and the other way round), or -1
+// for a natural note.
+int partnerOf(int index);
+
+// Which spelled notes are ticked, in the order of kSpelledNotes.
+using SpelledTicks = std::array<bool, kSpelledNoteCount>;
+
+// The ticks that spell a chord: a natural note's one box, a black key's flat box when its
+// FlatFlags bit is set and its sharp box otherwise.
+SpelledTicks ticksFor(NoteMask mask, FlatFlags flatFlags);
+// The notes and the FlatFlags of the ticked spellings.
+NoteMask maskOf(const SpelledTicks& ticks);
+FlatFlags flatFlagsOf(const SpelledTicks& ticks);
+
 // The spelled note with this English name ("A", "A#", "Bb", ...), if any.
 const SpelledNote* findSpelledNote(std::string_view englishName);
 

@@ -126,7 +126,7 @@ TEST(NoteEntrySetupTest, RestoresWhatTheClearFlagsKeep) {
     const NoteEntrySetup cleared =
         makeNoteEntrySetup(memory, {true, true}, kStandardTuning, namesIn(false));
     EXPECT_EQ(cleared.startPage, kNotesPage);
-    EXPECT_EQ(cleared.ticks, NoteTicks{});
+    EXPECT_EQ(cleared.ticks, SpelledTicks{});
     EXPECT_TRUE(cleared.notesClearPrevious && cleared.diagramClearPrevious);
     EXPECT_EQ(cleared.diagramMarks, DiagramMarks{});
     EXPECT_EQ(cleared.fretNumber, 1);

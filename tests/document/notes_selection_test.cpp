@@ -21,7 +21,7 @@ NotesSelection ticked(const std::vector<int>& boxes) {
 
 std::vector<int> disabledBoxes(const NotesSelection& selection) {
     std::vector<int> disabled;
-    for (int box = 0; box < kNoteBoxCount; ++box) {
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
         if (!selection.enabled(box)) {
             disabled.push_back(box);
         }
@@ -32,13 +32,13 @@ std::vector<int> disabledBoxes(const NotesSelection& selection) {
 TEST(NotesSelectionTest, TheTableCoversEveryNoteWithPairedBlackKeys) {
     NoteMask all = 0;
     FlatFlags flats = 0;
-    for (int box = 0; box < kNoteBoxCount; ++box) {
-        const NoteBox& note = kNoteBoxes[box];
-        all |= note.bit;
-        flats |= note.flat;
-        if (note.partner >= 0) {
-            EXPECT_EQ(kNoteBoxes[note.partner].partner, box);
-            EXPECT_EQ(kNoteBoxes[note.partner].bit, note.bit);
+    for (int box = 0; box < kSpelledNoteCount; ++box) {
+        const SpelledNote& note = kSpelledNotes[box];
+        all |= note.noteBit;
+        flats |= note.flatFlag;
+        if (const int partner = partnerOf(box); partner >= 0) {
+            EXPECT_EQ(partnerOf(partner), box);
+            EXPECT_EQ(kSpelledNotes[partner].noteBit, note.noteBit);
         }
     }
     EXPECT_EQ(all, kAllNotes);
@@ -100,7 +100,7 @@ TEST(NotesSelectionTest, ARememberedSelectionTicksItsSpelling) {
 }
 
 TEST(NotesSelectionTest, AnImpossibleSetOfTicksIsMadeLegal) {
-    NoteTicks ticks{};
+    SpelledTicks ticks{};
     ticks.fill(true);
     const NotesSelection selection(ticks);
     EXPECT_EQ(selection.count(), 6);
