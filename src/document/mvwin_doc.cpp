@@ -182,6 +182,15 @@ void CMvwinDoc::setTuning(const Tuning& tuning) {
     notify(Change::Tuning);
 }
 
+void CMvwinDoc::acceptTuning(const Tuning& tuning, bool soundStrings) {
+    const Batch batch(*this);
+    if (m_settings->soundStrings != soundStrings) {
+        m_settings.change(
+            [soundStrings](SettingsRecord& record) { record.soundStrings = soundStrings; });
+    }
+    setTuning(tuning);
+}
+
 // --- Pages ---------------------------------------------------------------------------------
 
 void CMvwinDoc::CountPages() {
@@ -268,6 +277,7 @@ CommandState CMvwinDoc::StateOf(int command) const {
             return {pad && m_scratchPad.changed(), false};
         case cmd::kMelvore:
         case cmd::kChordDirectory:
+        case cmd::kTuningPage:
         case cmd::kUserDirectory:
             return {!pad, false};
         case cmd::kClear:

@@ -91,6 +91,9 @@ public:
     const FretNoteGrid& fretNoteGrid() const { return m_grid; }
     bool standardTuning() const { return isStandardTuning(m_tuning.notes); }
     void setTuning(const Tuning& tuning);
+    // OK in the Tuning page when it changed something: the tuning and whether adjusting a
+    // string sounds it ("snotes").
+    void acceptTuning(const Tuning& tuning, bool soundStrings);
 
     // --- Sound ---------------------------------------------------------------------------
     // Plays through `midi` (which must outlive the document) from now on; until then nothing

@@ -31,6 +31,7 @@
 #include "shell/message_box_ui.h"
 #include "shell/note_entry_command.h"
 #include "shell/toolbar_icons.h"
+#include "shell/tuning_command.h"
 #include "shell/user_directory_commands.h"
 #include "shell/window_placement.h"
 
@@ -320,6 +321,7 @@ void CMainFrame::createHandlers() {
         {cmd::kSize, [this] { chooseChordSize(); }},
         {cmd::kLanguage, [this] { chooseLanguage(); }},
         {cmd::kSoundPage, [this] { chooseSound(); }},
+        {cmd::kTuningPage, [this] { runTuningPage(m_doc, m_settings, this); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
         {cmd::kHelp, [this] { showHelp(); }},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+namespace melvore {
+
+// A read-only box with up and down arrows that shows the note of an open string. The arrows,
+// the Up and Down keys and the mouse wheel never stop at an end: they ask for a step with
+// `stepped`, and the owner retunes the string and shows the new name.
+class StringTuner : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    explicit StringTuner(QWidget* parent = nullptr);
+
+    void setName(const QString& name);
+    QString name() const;
+
+    void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // Semitones up (positive) or down (negative).
+    void stepped(int steps);
+
+protected:
+    StepEnabled stepEnabled() const override;
+};
+
+}  // namespace melvore

@@ -1,0 +1,126 @@
+#include "dialogs/tuning_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/ok_cancel_buttons.h"
+#include "dialogs/string_tuner.h"
+#include "sound/timed_notes.h"
+
+namespace melvore {
+
+namespace {
+
+// What the strings are called, from the 1st (index 0) to the 6th.
+constexpr std::array<const char*, kStringCount> kStringNames = {"1st", "2nd", "3rd",
+                                                                "4th", "5th", "6th"};
+
+QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CTuningDialog::CTuningDialog(const Tuning& tuning, const NoteNameTable& names, bool soundOnAdjust,
+                             const SoundSettings& sound, MidiOut& midi, QWidget* parent)
+    : QDialog(parent),
+      m_tuning(tuning),
+      m_names(names),
+      m_sound(sound),
+      m_midi(midi),
+      m_soundOnAdjust(new QCheckBox("Enable sound on adjusting tuning", this)),
+      m_regular(makeButton("Set &Regular", "regularButton", this)),
+      m_openTuning(makeButton(QString(), "openTuningButton", this)),
+      m_openTuningName(new QLabel(this)) {
+    setWindowTitle("Tuning");
+    auto* grid = new QGridLayout(this);
+    // The strings from the 6th on the left to the 1st on the right, as they are listed.
+    for (int string = kStringCount - 1; string >= 0; --string) {
+        addString(string, kStringCount - 1 - string);
+    }
+
+    m_soundOnAdjust->setObjectName("soundOnAdjust");
+    m_soundOnAdjust->setChecked(soundOnAdjust);
+    connect(m_soundOnAdjust, &QCheckBox::toggled, this, [this] { m_modified = true; });
+    grid->addWidget(m_soundOnAdjust, 2, 0, 1, kStringCount);
+
+    connect(m_regular, &QPushButton::clicked, this, &CTuningDialog::setRegular);
+    m_openTuning->setAccessibleDescription("Sets the open tuning it names");
+    connect(m_openTuning, &QPushButton::clicked, this, &CTuningDialog::setNextOpenTuning);
+    m_openTuningName->setObjectName("openTuningName");
+    m_openTuningName->setAccessibleName("Open tuning");
+    grid->addWidget(m_regular, 3, 0, 1, 2);
+    grid->addWidget(m_openTuning, 3, 2, 1, 2);
+    grid->addWidget(m_openTuningName, 3, 4, 1, 2);
+    grid->addWidget(makeOkCancelButtons(this), 4, 0, 1, kStringCount);
+    showTuning();
+}
+
+void CTuningDialog::addString(int string, int column) {
+    const QString name = kStringNames[string];
+    auto* tuner = new StringTuner(this);
+    tuner->setObjectName(QString("tuner%1").arg(string + 1));
+    tuner->setAccessibleName(name + " string");
+    tuner->setAccessibleDescription("Up and Down retune the string a semitone");
+    connect(tuner, &StringTuner::stepped, this,
+            [this, string](int steps) { retune(string, steps); });
+    m_tuners[string] = tuner;
+
+    auto* soundButton = makeButton(name, QString("sound%1").arg(string + 1), this);
+    soundButton->setAccessibleName("Sound the " + name + " string");
+    connect(soundButton, &QPushButton::clicked, this, [this, string] { sound(string); });
+
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(tuner, 0, column);
+    grid->addWidget(soundButton, 1, column);
+}
+
+bool CTuningDialog::soundOnAdjust() const {
+    return m_soundOnAdjust->isChecked();
+}
+
+void CTuningDialog::retune(int string, int steps) {
+    const int step = steps > 0 ? 1 : -1;
+    for (int i = 0; i != steps; i += step) {
+        m_tuning = retuneString(m_tuning, string, step);
+    }
+    if (soundOnAdjust()) {
+        sound(string);
+    }
+    m_modified = true;
+    showTuning();
+}
+
+void CTuningDialog::setRegular() {
+    m_tuning = kStandardTuning;
+    m_modified = true;
+    showTuning();
+}
+
+void CTuningDialog::setNextOpenTuning() {
+    m_tuning = openTuning(m_cycle.next).tuning;
+    m_modified = true;
+    showTuning();
+}
+
+void CTuningDialog::sound(int string) {
+    m_midi.playNote(singleNote(m_tuning.pitches[string], m_sound));
+}
+
+void CTuningDialog::showTuning() {
+    for (int string = 0; string < kStringCount; ++string) {
+        const int index = noteIndexOf(m_tuning.notes[string]);
+        m_tuners[string]->setName(index < 0 ? QString() : QString::fromStdString(m_names[index]));
+    }
+    m_cycle = recognizeOpenTuning(m_tuning);
+    m_regular->setEnabled(!hasStandardPitches(m_tuning));
+    m_openTuningName->setText(m_cycle.current == 0 ? QString() : openTuning(m_cycle.current).name);
+    m_openTuning->setText(QString("Set &") + openTuning(m_cycle.next).name);
+}
+
+}  // namespace melvore
