@@ -6,7 +6,10 @@
 
 namespace melvore {
 
-StringTuner::StringTuner(QWidget* parent) : QAbstractSpinBox(parent) {
+StringTuner::StringTuner(const QString& accessibleName, QWidget* parent)
+    : QAbstractSpinBox(parent) {
+    setAccessibleName(accessibleName);
+    lineEdit()->setAccessibleName(accessibleName);
     lineEdit()->setReadOnly(true);
     setAlignment(Qt::AlignCenter);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);

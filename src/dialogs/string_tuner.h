@@ -11,7 +11,8 @@ class StringTuner : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    explicit StringTuner(QWidget* parent = nullptr);
+    // `accessibleName` names the box and the text inside it.
+    explicit StringTuner(const QString& accessibleName, QWidget* parent = nullptr);
 
     void setName(const QString& name);
     QString name() const;

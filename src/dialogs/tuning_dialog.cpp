@@ -63,9 +63,8 @@ CTuningDialog::CTuningDialog(const Tuning& tuning, const NoteNameTable& names, b
 
 void CTuningDialog::addString(int string, int column) {
     const QString name = kStringNames[string];
-    auto* tuner = new StringTuner(this);
+    auto* tuner = new StringTuner(name + " string", this);
     tuner->setObjectName(QString("tuner%1").arg(string + 1));
-    tuner->setAccessibleName(name + " string");
     tuner->setAccessibleDescription("Up and Down retune the string a semitone");
     connect(tuner, &StringTuner::stepped, this,
             [this, string](int steps) { retune(string, steps); });
