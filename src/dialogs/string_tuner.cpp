@@ -25,7 +25,7 @@ QString StringTuner::name() const {
 
 void StringTuner::stepBy(int steps) {
     if (steps != 0) {
-        emit stepped(steps);
+        emit stepped(steps > 0 ? 1 : -1);
     }
 }
 

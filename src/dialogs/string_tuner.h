@@ -5,8 +5,9 @@
 namespace melvore {
 
 // A read-only box with up and down arrows that shows the note of an open string. The arrows,
-// the Up and Down keys and the mouse wheel never stop at an end: they ask for a step with
-// `stepped`, and the owner retunes the string and shows the new name.
+// the Up and Down keys and the mouse wheel never stop at an end: each asks for one semitone
+// up or down with `stepped` (Page Up and Page Down too), and the owner retunes the string and
+// shows the new name.
 class StringTuner : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -22,8 +23,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // Semitones up (positive) or down (negative).
-    void stepped(int steps);
+    // +1 for a semitone up, -1 for one down.
+    void stepped(int direction);
 
 protected:
     StepEnabled stepEnabled() const override;

@@ -67,7 +67,7 @@ void CTuningDialog::addString(int string, int column) {
     tuner->setObjectName(QString("tuner%1").arg(string + 1));
     tuner->setAccessibleDescription("Up and Down retune the string a semitone");
     connect(tuner, &StringTuner::stepped, this,
-            [this, string](int steps) { retune(string, steps); });
+            [this, string](int direction) { retune(string, direction); });
     m_tuners[string] = tuner;
 
     auto* soundButton = makeButton(name, QString("sound%1").arg(string + 1), this);
@@ -83,11 +83,8 @@ bool CTuningDialog::soundOnAdjust() const {
     return m_soundOnAdjust->isChecked();
 }
 
-void CTuningDialog::retune(int string, int steps) {
-    const int step = steps > 0 ? 1 : -1;
-    for (int i = 0; i != steps; i += step) {
-        m_tuning = retuneString(m_tuning, string, step);
-    }
+void CTuningDialog::retune(int string, int direction) {
+    m_tuning = retuneString(m_tuning, string, direction);
     if (soundOnAdjust()) {
         sound(string);
     }

@@ -34,7 +34,7 @@ public:
 
 private:
     void addString(int string, int column);
-    void retune(int string, int steps);
+    void retune(int string, int direction);
     void setRegular();
     void setNextOpenTuning();
     void sound(int string);

@@ -1,4 +1,4 @@
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -42,10 +42,11 @@ public:
         }
     }
 
+    // Presses a button or the check box by keyboard.
     void press(const QString& name) {
-        QPushButton* pushButton = button(name);
-        pushButton->setFocus();
-        QTest::keyClick(pushButton, Qt::Key_Space);
+        auto* pressed = dialog.findChild<QAbstractButton*>(name);
+        pressed->setFocus();
+        QTest::keyClick(pressed, Qt::Key_Space);
     }
 
     // The names from the 6th string to the 1st, as the page shows them.
@@ -121,6 +122,8 @@ private slots:
         highest.step(1, Qt::Key_Up);
         QCOMPARE(highest.dialog.tuning(), withString(0, 59, 4));
         QCOMPARE(highest.tuner(1)->name(), QString("B"));
+        highest.step(1, Qt::Key_PageUp);  // one semitone, like an arrow
+        QCOMPARE(highest.dialog.tuning(), withString(0, 60, 8));
 
         // The mouse on an arrow steps the same way.
         StringTuner* second = highest.tuner(2);
@@ -201,9 +204,7 @@ private slots:
                  (std::vector<TimedNote>{{41, 100, 0, 1500}, {64, 100, 0, 1500}}));
 
         page.midi.calls.clear();
-        auto* enable = page.dialog.findChild<QCheckBox*>("soundOnAdjust");
-        enable->setFocus();
-        QTest::keyClick(enable, Qt::Key_Space);
+        page.press("soundOnAdjust");
         QVERIFY(page.dialog.soundOnAdjust());
         page.step(3, Qt::Key_Down);
         page.step(2, Qt::Key_Up);
@@ -214,9 +215,7 @@ private slots:
         Page page(kStandardTuning, true);
         QVERIFY(page.show());
         QVERIFY(page.dialog.soundOnAdjust());
-        auto* enable = page.dialog.findChild<QCheckBox*>("soundOnAdjust");
-        enable->setFocus();
-        QTest::keyClick(enable, Qt::Key_Space);
+        page.press("soundOnAdjust");
         QVERIFY(!page.dialog.soundOnAdjust());
         QVERIFY(page.dialog.modified());
         QCOMPARE(page.dialog.tuning(), kStandardTuning);

@@ -1,5 +1,5 @@
+#include <QAbstractButton>
 #include <QLabel>
-#include <QPushButton>
 #include <QtTest>
 
 #include "dialogs/string_tuner.h"
@@ -15,8 +15,9 @@ namespace {
 
 constexpr NoteBit kRootE = 128;
 
+// Presses a button or check box of the page by keyboard.
 void pressButton(QDialog& dialog, const char* name, int times = 1) {
-    auto* button = dialog.findChild<QPushButton*>(name);
+    auto* button = dialog.findChild<QAbstractButton*>(name);
     button->setFocus();
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(button, Qt::Key_Space);
@@ -79,9 +80,7 @@ private slots:
 
         const NextDialog cancelled([](QDialog& page) {
             pressButton(page, "openTuningButton");
-            auto* enable = page.findChild<QAbstractButton*>("soundOnAdjust");
-            enable->setFocus();
-            QTest::keyClick(enable, Qt::Key_Space);
+            pressButton(page, "soundOnAdjust");
             QTest::keyClick(&page, Qt::Key_Escape);
             return !page.isVisible();
         });
@@ -95,9 +94,7 @@ private slots:
 
     void theSoundFlagIsKeptAndOpensThePageTicked() {
         const NextDialog tick([](QDialog& page) {
-            auto* enable = page.findChild<QAbstractButton*>("soundOnAdjust");
-            enable->setFocus();
-            QTest::keyClick(enable, Qt::Key_Space);
+            pressButton(page, "soundOnAdjust");
             QTest::keyClick(&page, Qt::Key_Return);
             return true;
         });
