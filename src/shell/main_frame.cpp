@@ -73,7 +73,8 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
       m_store(std::make_unique<QSettingsStore>(storage)),
       m_settings(settings),
       m_doc(doc),
-      m_userDirStore(userDirStore) {
+      m_userDirStore(userDirStore),
+      m_options(doc, settings, {}, {}) {
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
@@ -319,6 +320,7 @@ void CMainFrame::createHandlers() {
         {cmd::kReducedSpan, [&doc] { doc.OnReducedSpan(); }},
         {cmd::kSize, [this] { chooseChordSize(); }},
         {cmd::kLanguage, [this] { chooseLanguage(); }},
+        {cmd::kOptions, [this] { m_options.run(this); }},
         {cmd::kSoundPage, [this] { chooseSound(); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
