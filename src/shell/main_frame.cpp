@@ -23,7 +23,9 @@
 #include "display/mvwin_view.h"
 #include "platform/qsettings_store.h"
 #include "resources/command_ids.h"
+#include "resources/web_addresses.h"
 #include "settings/settings_io.h"
+#include "shell/about_command.h"
 #include "shell/command_table.h"
 #include "shell/help_window.h"
 #include "shell/main_status_bar.h"
@@ -39,10 +41,6 @@ namespace melvore {
 namespace {
 
 constexpr const char* kAppTitle = "Melvore";
-constexpr const char* kDonationPage = "https://daskor.com/Melvore/donate.html";
-constexpr const char* kVisitDonationPage =
-    "Your browser could not be opened. To donate, please visit\n"
-    "https://daskor.com/Melvore/donate.html";
 
 const std::set<int> kCheckable = {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kChordDisplay,
                                   cmd::kFretboard,   cmd::kScratchPad,    cmd::kReducedSpan};
@@ -323,6 +321,7 @@ void CMainFrame::createHandlers() {
         {cmd::kOptions, [this] { m_options.run(this); }},
         {cmd::kSoundPage, [this] { chooseSound(); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
+        {cmd::kAbout, [this] { runAboutCommand(this); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
         {cmd::kHelp, [this] { showHelp(); }},
         {cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); }},
@@ -376,7 +375,7 @@ void CMainFrame::showHelp() {
 
 void CMainFrame::openDonationPage() {
     if (!QDesktopServices::openUrl(QUrl(kDonationPage))) {
-        showMessage(kVisitDonationPage);
+        showMessage(visitText(kDonationPage));
     }
 }
 
