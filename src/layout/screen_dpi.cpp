@@ -66,4 +66,12 @@ int dpiClass(const ScreenDpi& dpi) {
     return mean < 133 ? 0 : 2;
 }
 
+float aspectRatio(int widthMm, int heightMm) {
+    if (heightMm <= 0) {
+        return 0.0f;
+    }
+    const float ratio = static_cast<float>(widthMm) / static_cast<float>(heightMm);
+    return static_cast<float>(static_cast<int>((ratio + 0.005f) * 100.0f)) / 100.0f;
+}
+
 }  // namespace melvore

@@ -46,6 +46,9 @@ ScreenDpi drawingScale(const ScreenDpi& screen, bool printing);
 // logical pixels (Qt's device pixel ratio): 96 DPI at 150 % is 144 DPI of device pixels.
 ScreenDpi atDevicePixels(const ScreenDpi& screen, double ratio);
 
+// The screen's width over its height as the About box shows it: two decimals, rounded.
+float aspectRatio(int widthMm, int heightMm);
+
 // Which bitmap size suits the screen: 0 up to about 132 DPI, 2 up to 176, 3 above.
 int dpiClass(const ScreenDpi& dpi);
 

@@ -15,4 +15,10 @@ void ScratchPad::clear() {
     m_changed = false;
 }
 
+void ScratchPad::showAllTitles(bool show) {
+    for (ScratchPadEntry& entry : m_entries) {
+        entry.showTitle = show;
+    }
+}
+
 }  // namespace melvore

@@ -45,6 +45,8 @@ public:
 
     // Appends an entry; false when the scratch pad is full.
     bool append(ScratchPadEntry entry);
+    // Shows or hides the chord titles of every entry.
+    void showAllTitles(bool show);
     // Empties the scratch pad; its page title stays.
     void clear();
 

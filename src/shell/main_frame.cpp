@@ -23,7 +23,9 @@
 #include "display/mvwin_view.h"
 #include "platform/qsettings_store.h"
 #include "resources/command_ids.h"
+#include "resources/web_addresses.h"
 #include "settings/settings_io.h"
+#include "shell/about_command.h"
 #include "shell/command_table.h"
 #include "shell/help_window.h"
 #include "shell/main_status_bar.h"
@@ -40,10 +42,6 @@ namespace melvore {
 namespace {
 
 constexpr const char* kAppTitle = "Melvore";
-constexpr const char* kDonationPage = "https://daskor.com/Melvore/donate.html";
-constexpr const char* kVisitDonationPage =
-    "Your browser could not be opened. To donate, please visit\n"
-    "https://daskor.com/Melvore/donate.html";
 
 const std::set<int> kCheckable = {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kChordDisplay,
                                   cmd::kFretboard,   cmd::kScratchPad,    cmd::kReducedSpan};
@@ -74,7 +72,8 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
       m_store(std::make_unique<QSettingsStore>(storage)),
       m_settings(settings),
       m_doc(doc),
-      m_userDirStore(userDirStore) {
+      m_userDirStore(userDirStore),
+      m_options(doc, settings, {}, {}) {
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
@@ -320,9 +319,11 @@ void CMainFrame::createHandlers() {
         {cmd::kReducedSpan, [&doc] { doc.OnReducedSpan(); }},
         {cmd::kSize, [this] { chooseChordSize(); }},
         {cmd::kLanguage, [this] { chooseLanguage(); }},
+        {cmd::kOptions, [this] { m_options.run(this); }},
         {cmd::kSoundPage, [this] { chooseSound(); }},
         {cmd::kTuningPage, [this] { runTuningPage(m_doc, m_settings, this); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
+        {cmd::kAbout, [this] { runAboutCommand(this); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
         {cmd::kHelp, [this] { showHelp(); }},
         {cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); }},
@@ -376,7 +377,7 @@ void CMainFrame::showHelp() {
 
 void CMainFrame::openDonationPage() {
     if (!QDesktopServices::openUrl(QUrl(kDonationPage))) {
-        showMessage(kVisitDonationPage);
+        showMessage(visitText(kDonationPage));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "document/mvwin_doc.h"
 #include "files/user_directory_store.h"
+#include "shell/options_command.h"
 
 class QAction;
 class QComboBox;
@@ -83,6 +84,7 @@ private:
     Settings& m_settings;
     CMvwinDoc& m_doc;
     UserDirectoryStore& m_userDirStore;
+    OptionsCommand m_options;
     Subscription m_documentSubscription;
     bool m_startUpQueued = false;
     CMvwinView* m_view = nullptr;

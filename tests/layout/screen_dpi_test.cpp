@@ -105,5 +105,12 @@ TEST(FontRules, PointFontsInTheSurfacesUnits) {
     EXPECT_EQ(frameFontSize(kFretNumberFontSize, 3), 200);
 }
 
+TEST(ScreenDpi, AspectRatioKeepsTwoRoundedDecimals) {
+    EXPECT_FLOAT_EQ(aspectRatio(344, 194), 1.77f);  // 1.7732
+    EXPECT_FLOAT_EQ(aspectRatio(160, 90), 1.78f);   // 1.7777...
+    EXPECT_FLOAT_EQ(aspectRatio(400, 300), 1.33f);
+    EXPECT_FLOAT_EQ(aspectRatio(400, 0), 0.0f);  // a screen that tells no size
+}
+
 }  // namespace
 }  // namespace melvore

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "dialogs/font_chooser.h"
+#include "dialogs/sheet_page.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QRadioButton;
+
+namespace melvore {
+
+// What the Scratch Pad page shows and edits.
+struct ScratchPadPageValues {
+    bool pageTitle = true;
+    bool chordTitle = true;
+    bool titleAtBottom = false;
+    TitleJustification justification = TitleJustification::Centre;
+    FontSetting titleFont;
+    bool filterFonts = true;
+    // Set all chord titles of the scratch pad once: shown, hidden, or left alone.
+    std::optional<bool> showAllTitles;
+};
+
+// The Scratch Pad page: page and chord titles, their font, and showing or hiding every
+// chord title at once. `changed` says whether the user touched anything on it.
+class CDlgPPSpad : public SheetPage {
+    Q_OBJECT
+
+public:
+    CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, FontChooser chooseFont,
+               QWidget* parent = nullptr);
+
+    ScratchPadPageValues values() const;
+    bool changed() const { return m_changed; }
+    const std::optional<FontSetting>& chosenFont() const { return m_chosenFont; }
+
+private:
+    void markChanged();
+    void chooseFont();
+
+    ScratchPadPageValues m_values;
+    FontChooser m_chooseFont;
+    std::optional<FontSetting> m_chosenFont;
+    bool m_changed = false;
+    QCheckBox* m_pageTitle;
+    QCheckBox* m_chordTitle;
+    QCheckBox* m_titleAtBottom;
+    QButtonGroup* m_justification;
+    QCheckBox* m_filterFonts;
+    QCheckBox* m_setAll;
+    QRadioButton* m_display;
+    QRadioButton* m_hide;
+};
+
+}  // namespace melvore

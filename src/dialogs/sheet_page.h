@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace melvore {
+
+// A page of the Options sheet. A page says when the user changed something on it, checks its
+// values before the sheet leaves it or applies, and takes back whatever it tried out when the
+// sheet is cancelled.
+class SheetPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    bool modified() const { return m_modified; }
+    void setModified(bool modified);
+
+    // False, after telling the user why, when a value on the page is out of its range.
+    virtual bool validatePage() { return true; }
+    // The sheet was cancelled.
+    virtual void cancelPage() {}
+
+signals:
+    void modifiedChanged(bool modified);
+
+private:
+    bool m_modified = false;
+};
+
+}  // namespace melvore
