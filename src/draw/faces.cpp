@@ -62,6 +62,22 @@ bool faceInstalled(const std::vector<std::string>& installed, const std::string&
            });
 }
 
+std::vector<std::string> fontDialogFaces(const std::vector<std::string>& installed) {
+    std::vector<std::string> faces = installed;
+    for (const MetricAlias& alias : kMetricAliases) {
+        if (listed(installed, alias.standIn)) {
+            faces.emplace_back(alias.face);
+        }
+    }
+    const auto lowerLess = [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) <
+               0;
+    };
+    std::stable_sort(faces.begin(), faces.end(), lowerLess);
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
+}
+
 ViewFaces checkFaces(SettingsRecord& settings, const std::vector<std::string>& installed) {
     ViewFaces faces{settingFace(settings.chordHeaderFont), settings.noteFont,
                     settingFace(settings.scratchPadTitleFont)};

@@ -24,6 +24,10 @@ std::vector<std::string> installedFaces();
 // lay text out exactly like the faces they stand for.
 bool faceInstalled(const std::vector<std::string>& installed, const std::string& face);
 
+// The faces a font dialog offers: the installed ones and the faces fontconfig stands in for
+// metric for metric (see faceInstalled), in alphabetical order whatever their case.
+std::vector<std::string> fontDialogFaces(const std::vector<std::string>& installed);
+
 // Takes the three faces from the settings and replaces each one that is not installed by
 // "Times New Roman", in the settings too; a missing header face resets the whole chord
 // header font to 12 points, weight 500, black, no attributes.

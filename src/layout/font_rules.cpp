@@ -40,6 +40,17 @@ std::uint8_t codesOf(std::uint32_t attributes, const std::array<BitCode, N>& bit
     return static_cast<std::uint8_t>(codes);
 }
 
+bool knownCharSet(std::uint8_t charSet) {
+    return std::find(kKnownCharSets.begin(), kKnownCharSets.end(), charSet) != kKnownCharSets.end();
+}
+
+template <std::size_t N>
+std::uint32_t bitOf(std::uint8_t code, const std::array<BitCode, N>& bits) {
+    const auto entry = std::find_if(bits.begin(), bits.end(),
+                                    [code](const BitCode& bit) { return bit.code == code; });
+    return entry == bits.end() ? 0 : entry->bit;
+}
+
 }  // namespace
 
 FontSurface screenFontSurface(int dpiY) {
@@ -55,10 +66,7 @@ FontStyle fontStyleOf(const FontSetting& setting) {
     FontStyle style;
     style.weight = static_cast<int>(setting.sizeWeight & 0xFFFF);
     const auto charSet = static_cast<std::uint8_t>(attributes & 0xFF);
-    style.charSet =
-        std::find(kKnownCharSets.begin(), kKnownCharSets.end(), charSet) != kKnownCharSets.end()
-            ? charSet
-            : 0;
+    style.charSet = knownCharSet(charSet) ? charSet : 0;
     style.italic = (attributes & 0x100) != 0;
     style.underline = (attributes & 0x200) != 0;
     style.strikeOut = (attributes & 0x400) != 0;
@@ -68,6 +76,19 @@ FontStyle fontStyleOf(const FontSetting& setting) {
     style.pitchAndFamily = static_cast<std::uint8_t>(codesOf(attributes, kPitchBits) |
                                                      codesOf(attributes, kFamilyBits));
     return style;
+}
+
+std::uint32_t fontAttributesOf(const FontStyle& style) {
+    std::uint32_t attributes = knownCharSet(style.charSet) ? style.charSet : 0;
+    attributes |= style.italic ? 0x100 : 0;
+    attributes |= style.underline ? 0x200 : 0;
+    attributes |= style.strikeOut ? 0x400 : 0;
+    attributes |= bitOf(style.clipPrecision, kClipBits);
+    const bool knownOutput = style.outPrecision >= 3 && style.outPrecision <= 10;
+    attributes |= static_cast<std::uint32_t>(knownOutput ? style.outPrecision : 1) << 16;
+    attributes |= bitOf(static_cast<std::uint8_t>(style.pitchAndFamily & 0x03), kPitchBits);
+    attributes |= bitOf(static_cast<std::uint8_t>(style.pitchAndFamily & 0xF0), kFamilyBits);
+    return attributes;
 }
 
 FontStyle noteFontStyle() {

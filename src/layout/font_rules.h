@@ -50,6 +50,10 @@ FontSurface printerFontSurface(int dpi);
 //   bits 23..24  pitch: 0x800000 fixed, 0x1000000 variable
 //   bits 25..29  family: roman, swiss, modern, script, decorative from 0x2000000 up
 FontStyle fontStyleOf(const FontSetting& setting);
+// The attributes word of a style, as the table above packs it: a character set Windows does
+// not know as 0, a clipping precision other than the five single codes as none, an output
+// precision outside 3..10 as 1, the quality always as 0 (the default).
+std::uint32_t fontAttributesOf(const FontStyle& style);
 inline int fontSizeOf(std::uint32_t sizeWeight) {
     return static_cast<int>(sizeWeight >> 16);
 }

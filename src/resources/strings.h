@@ -8,6 +8,8 @@ inline constexpr const char* kTextNoChordsFound = "No chords found\nfor selected
 inline constexpr const char* kTextIllegalArrayIndex = "Illegal CWord2DimArray index %i, %i";
 inline constexpr const char* kTextScratchPad = "Scratch Pad";
 inline constexpr const char* kTextNoNotesSelected = "No notes selected";
+// The font dialog refuses a size outside the page's limits.
+inline constexpr const char* kTextFontSizeLimits = "Size must be between %i and %i points.";
 
 // The user directory and its dialogs.
 inline constexpr const char* kTextNoChordName = "No chord name";
