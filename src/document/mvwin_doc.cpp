@@ -7,6 +7,7 @@
 #include "music/chord_types.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
+#include "scratchpad/entry_attributes.h"
 
 namespace melvore {
 
@@ -494,6 +495,22 @@ void CMvwinDoc::OnScratchPad() {
 void CMvwinDoc::changeScratchPad(const std::function<void(ScratchPad&)>& edit) {
     edit(m_scratchPad);
     notify(Change::ScratchPad);
+}
+
+void CMvwinDoc::changeScratchPadAttributes(int entry, const EntryAttributes& result) {
+    if (entry < 0 || entry >= m_scratchPad.count()) {
+        return;
+    }
+    const Batch batch(*this);
+    const AttributesApplied applied =
+        applyAttributes(m_scratchPad, entry, result, m_settings->pageTitle);
+    if (applied.showPageTitleChanged) {
+        m_settings.change(
+            [&result](SettingsRecord& record) { record.pageTitle = result.showPageTitle; });
+    }
+    if (applied.anything()) {
+        notify(Change::ScratchPad);
+    }
 }
 
 void CMvwinDoc::OnFirstPage() {

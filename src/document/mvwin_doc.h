@@ -22,6 +22,8 @@
 
 namespace melvore {
 
+struct EntryAttributes;
+
 // Which command chose a chord: the note entry and the user directory keep at most 100
 // chords when they append to the history, the chord directory appends regardless.
 enum class ChordSource { NoteEntry, ChordDirectory, UserDirectory };
@@ -127,6 +129,9 @@ public:
     const ScratchPad& scratchPad() const { return m_scratchPad; }
     // Changes the scratch pad's entries or titles; the observers hear of it.
     void changeScratchPad(const std::function<void(ScratchPad&)>& edit);
+    // OK in the attributes dialog of entry `entry`: stores what the dialog changed, the
+    // "pgtitle" setting included; nothing for an entry that does not exist.
+    void changeScratchPadAttributes(int entry, const EntryAttributes& result);
     bool somethingMarked() const { return m_marked; }
     void setMarked(bool marked) { m_marked = marked; }
 

@@ -39,6 +39,10 @@ public:
 
     const std::string& pageTitle() const { return m_pageTitle; }
     void setPageTitle(std::string title) { m_pageTitle = std::move(title); }
+    // The text the attributes dialog starts from; set with the page title by the dialog and by
+    // Load, kept by Clear.
+    const std::string& editPageTitle() const { return m_editPageTitle; }
+    void setEditPageTitle(std::string title) { m_editPageTitle = std::move(title); }
     // Set when an entry's annotations were edited; cleared by Clear and by a successful save.
     bool changed() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
@@ -47,12 +51,15 @@ public:
     bool append(ScratchPadEntry entry);
     // Shows or hides the chord titles of every entry.
     void showAllTitles(bool show);
+    // Puts `entry` in place of entry `index`, which must exist.
+    void replace(int index, ScratchPadEntry entry) { m_entries.at(index) = std::move(entry); }
     // Empties the scratch pad; its page title stays.
     void clear();
 
 private:
     std::vector<ScratchPadEntry> m_entries;
     std::string m_pageTitle = kDefaultPageTitle;
+    std::string m_editPageTitle = kDefaultPageTitle;
     bool m_changed = false;
 };
 
