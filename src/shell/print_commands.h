@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPrinter>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace melvore {
+
+class CMvwinDoc;
+class CMvwinView;
+class Settings;
+struct PaintContext;
+
+// The File menu's "&Print...", "Print Pre&view" and "P&rint Setup...": the standard print,
+// preview and page setup dialogs on one printer that keeps its setup for the session. Without
+// a printer the print dialog offers printing to a PDF file. Printing the fretboard turns the
+// paper to landscape, and it stays so for later jobs until the user turns it back.
+class PrintCommands {
+public:
+    using ShowError = std::function<void(const std::string&)>;
+
+    PrintCommands(const CMvwinDoc& doc, const Settings& settings, const CMvwinView& view,
+                  ShowError showError);
+
+    // Nothing happens when there is nothing to print (no fingerings, an empty scratch pad).
+    void print(QWidget* parent);
+    void preview(QWidget* parent);
+    void setUp(QWidget* parent);
+
+    QPrinter& printer() { return m_printer; }
+
+private:
+    PaintContext paintContext() const;
+    // The job's page count, with the paper turned for it; 0 when there is nothing to print.
+    int preparePrinting();
+    // Prints pages `first` to `last` (from 1); a printer that fails is reported.
+    void printRange(QPrinter& printer, int first, int last);
+
+    const CMvwinDoc& m_doc;
+    const Settings& m_settings;
+    const CMvwinView& m_view;
+    ShowError m_showError;
+    QPrinter m_printer{QPrinter::HighResolution};
+};
+
+}  // namespace melvore
