@@ -42,6 +42,8 @@ void PrintCommands::print(QWidget* parent) {
     if (pages == 0) {
         return;
     }
+    // Every job starts with all its pages chosen.
+    m_printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&m_printer, parent);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);

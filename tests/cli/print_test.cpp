@@ -54,8 +54,8 @@ std::vector<int> pixelsIn(const GreyPage& page, const Area& area) {
 using PrintTest = OutputDirectoryTest;
 
 TEST_F(PrintTest, PrintsEveryPageOfTheChordWithItsNumber) {
-    const ProgramRun run = runProgram(std::string("print ") + kNinetyOne + " --size 3 -o " +
-                                      out("chord.pdf"));
+    const ProgramRun run =
+        runProgram(std::string("print ") + kNinetyOne + " --size 3 -o " + out("chord.pdf"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
     const std::string pdf = out("chord.pdf");
@@ -122,7 +122,8 @@ TEST_F(PrintTest, NothingToPrintFailsAndWritesNothing) {
     };
     for (const Case& c : {
              Case{"--mask 4095", "nothing to print: the chord has no fingerings"},
-             Case{"--scratchpad " + out("empty.json"), "nothing to print: the scratch pad is empty"},
+             Case{"--scratchpad " + out("empty.json"),
+                  "nothing to print: the scratch pad is empty"},
              Case{"--scratchpad " + out("broken.json"), "entries[0].frets must list six strings"},
              Case{"--scratchpad " + out("missing.json"), "cannot read"},
          }) {

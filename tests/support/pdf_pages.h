@@ -45,8 +45,7 @@ struct GreyPage {
     int darkestIn(double left, double top, double right, double bottom) const {
         int darkest = 255;
         for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
-            for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width);
-                 ++x) {
+            for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
                 darkest = std::min<int>(darkest, pixels[static_cast<std::size_t>(y * width + x)]);
             }
         }
@@ -59,9 +58,9 @@ struct GreyPage {
 
 // Page `page` (from 1) at `dpi`; an empty page when it cannot be read.
 inline GreyPage pdfPage(const std::string& pdf, int page, int dpi = 30) {
-    const std::string pgm = commandOutput("pdftoppm -gray -r " + std::to_string(dpi) + " -f " +
-                                          std::to_string(page) + " -l " + std::to_string(page) +
-                                          " '" + pdf + "' 2>/dev/null");
+    const std::string pgm =
+        commandOutput("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+                      " -l " + std::to_string(page) + " '" + pdf + "' 2>/dev/null");
     std::istringstream header(pgm);
     std::string magic;
     GreyPage grey;
