@@ -79,7 +79,7 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
     m_printing = std::make_unique<PrintCommands>(
-        m_doc, m_settings, *m_view,
+        m_doc, m_settings, m_view->faces(),
         [this](const std::string& text) { showMessage(text, QMessageBox::Warning); });
     connect(m_view, &CMvwinView::addChordRequested, this,
             [this] { runCommand(cmd::kAddChordToUserDirectory); });

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "dialogs/run_modal.h"
-#include "display/mvwin_view.h"
 #include "document/mvwin_doc.h"
 #include "document/print_job.h"
 #include "draw/paint_context.h"
@@ -15,12 +14,14 @@
 
 namespace melvore {
 
-PrintCommands::PrintCommands(const CMvwinDoc& doc, const Settings& settings, const CMvwinView& view,
+PrintCommands::PrintCommands(const CMvwinDoc& doc, const Settings& settings, const ViewFaces& faces,
                              ShowError showError)
-    : m_doc(doc), m_settings(settings), m_view(view), m_showError(std::move(showError)) {}
+    : m_doc(doc), m_settings(settings), m_faces(faces), m_showError(std::move(showError)) {}
+
+PrintCommands::~PrintCommands() = default;
 
 PaintContext PrintCommands::paintContext() const {
-    return {.doc = m_doc, .settings = m_settings.record(), .faces = m_view.faces()};
+    return {.doc = m_doc, .settings = m_settings.record(), .faces = m_faces};
 }
 
 int PrintCommands::preparePrinting() {
@@ -61,15 +62,21 @@ void PrintCommands::print(QWidget* parent) {
     printRange(m_printer, first, last);
 }
 
-void PrintCommands::preview(QWidget* parent) {
+std::unique_ptr<QPrintPreviewDialog> PrintCommands::previewDialog(QWidget* parent) {
     const int pages = preparePrinting();
     if (pages == 0) {
-        return;
+        return nullptr;
     }
-    QPrintPreviewDialog dialog(&m_printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&m_printer, parent);
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
                      [this, pages](QPrinter* printer) { printRange(*printer, 1, pages); });
-    runModal(dialog);
+    return dialog;
+}
+
+void PrintCommands::preview(QWidget* parent) {
+    if (const std::unique_ptr<QPrintPreviewDialog> dialog = previewDialog(parent)) {
+        runModal(*dialog);
+    }
 }
 
 void PrintCommands::setUp(QWidget* parent) {

@@ -2,16 +2,18 @@
 
 #include <QPrinter>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace melvore {
 
 class CMvwinDoc;
-class CMvwinView;
 class Settings;
 struct PaintContext;
+struct ViewFaces;
 
 // The File menu's "&Print...", "Print Pre&view" and "P&rint Setup...": the standard print,
 // preview and page setup dialogs on one printer that keeps its setup for the session. Without
@@ -21,8 +23,10 @@ class PrintCommands {
 public:
     using ShowError = std::function<void(const std::string&)>;
 
-    PrintCommands(const CMvwinDoc& doc, const Settings& settings, const CMvwinView& view,
+    // `faces` are the faces the view draws in.
+    PrintCommands(const CMvwinDoc& doc, const Settings& settings, const ViewFaces& faces,
                   ShowError showError);
+    ~PrintCommands();
 
     // Nothing happens when there is nothing to print (no fingerings, an empty scratch pad).
     void print(QWidget* parent);
@@ -30,6 +34,9 @@ public:
     void setUp(QWidget* parent);
 
     QPrinter& printer() { return m_printer; }
+    // The preview of what the document shows now, not yet shown; none when there is nothing
+    // to print.
+    std::unique_ptr<QPrintPreviewDialog> previewDialog(QWidget* parent);
 
 private:
     PaintContext paintContext() const;
@@ -40,7 +47,7 @@ private:
 
     const CMvwinDoc& m_doc;
     const Settings& m_settings;
-    const CMvwinView& m_view;
+    const ViewFaces& m_faces;
     ShowError m_showError;
     QPrinter m_printer{QPrinter::HighResolution};
 };

@@ -158,7 +158,7 @@ private slots:
     void aPrinterThatFailsIsReported() {
         choose37Fingerings(6);
         std::vector<std::string> messages;
-        PrintCommands commands(doc(), m_app->settings(), *m_frame->view(),
+        PrintCommands commands(doc(), m_app->settings(), m_frame->view()->faces(),
                                [&messages](const std::string& text) { messages.push_back(text); });
         commands.printer().setOutputFormat(QPrinter::PdfFormat);
         commands.printer().setOutputFileName(m_dir.filePath("no/such/folder/x.pdf"));
