@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <algorithm>
 
 #include "dialogs/run_modal.h"
@@ -20,13 +21,21 @@ PrintCommands::PrintCommands(const CMvwinDoc& doc, const Settings& settings, con
 
 PrintCommands::~PrintCommands() = default;
 
+QPrinter& PrintCommands::printer() {
+    // Made at the first use: looking for printers has no place in the program's start-up.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
+}
+
 PaintContext PrintCommands::paintContext() const {
     return {.doc = m_doc, .settings = m_settings.record(), .faces = m_faces};
 }
 
 int PrintCommands::preparePrinting() {
     const PrintJob job = printJobOf(m_doc);
-    orientPaper(m_printer, job);
+    orientPaper(printer(), job);
     return job.pageCount;
 }
 
@@ -44,8 +53,9 @@ void PrintCommands::print(QWidget* parent) {
         return;
     }
     // Every job starts with all its pages chosen.
-    m_printer.setPrintRange(QPrinter::AllPages);
-    QPrintDialog dialog(&m_printer, parent);
+    QPrinter& session = printer();
+    session.setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&session, parent);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
@@ -55,11 +65,11 @@ void PrintCommands::print(QWidget* parent) {
     }
     int first = 1;
     int last = pages;
-    if (m_printer.printRange() == QPrinter::PageRange) {
-        first = std::clamp(m_printer.fromPage(), 1, pages);
-        last = std::clamp(m_printer.toPage(), first, pages);
+    if (session.printRange() == QPrinter::PageRange) {
+        first = std::clamp(session.fromPage(), 1, pages);
+        last = std::clamp(session.toPage(), first, pages);
     }
-    printRange(m_printer, first, last);
+    printRange(session, first, last);
 }
 
 std::unique_ptr<QPrintPreviewDialog> PrintCommands::previewDialog(QWidget* parent) {
@@ -67,7 +77,7 @@ std::unique_ptr<QPrintPreviewDialog> PrintCommands::previewDialog(QWidget* paren
     if (pages == 0) {
         return nullptr;
     }
-    auto dialog = std::make_unique<QPrintPreviewDialog>(&m_printer, parent);
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer(), parent);
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
                      [this, pages](QPrinter* printer) { printRange(*printer, 1, pages); });
     return dialog;
@@ -80,7 +90,7 @@ void PrintCommands::preview(QWidget* parent) {
 }
 
 void PrintCommands::setUp(QWidget* parent) {
-    QPageSetupDialog dialog(&m_printer, parent);
+    QPageSetupDialog dialog(&printer(), parent);
     runModal(dialog);
 }
 

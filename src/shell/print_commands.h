@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPrinter>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QPrintPreviewDialog;
+class QPrinter;
 class QWidget;
 
 namespace melvore {
@@ -33,7 +33,8 @@ public:
     void preview(QWidget* parent);
     void setUp(QWidget* parent);
 
-    QPrinter& printer() { return m_printer; }
+    // The session's printer with the setup the user chose.
+    QPrinter& printer();
     // The preview of what the document shows now, not yet shown; none when there is nothing
     // to print.
     std::unique_ptr<QPrintPreviewDialog> previewDialog(QWidget* parent);
@@ -49,7 +50,7 @@ private:
     const Settings& m_settings;
     const ViewFaces& m_faces;
     ShowError m_showError;
-    QPrinter m_printer{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace melvore

@@ -1,4 +1,5 @@
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
