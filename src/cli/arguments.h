@@ -15,6 +15,12 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A valid command that could not do its work (nothing to print, a file it cannot write); the
+// text says why.
+struct CommandFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Reads the words of a command line one by one.
 class Arguments {
 public:

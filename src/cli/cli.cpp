@@ -50,6 +50,9 @@ int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& 
     } catch (const UsageError& error) {
         err << "melvore-cli: " << error.what() << '\n';
         return 2;
+    } catch (const CommandFailed& error) {
+        err << "melvore-cli: " << error.what() << '\n';
+        return 1;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -13,13 +12,12 @@
 #include <QSvgGenerator>
 
 #include "cli/chord_request.h"
-#include "cli/console_ui.h"
+#include "cli/drawing_document.h"
+#include "cli/gui_application.h"
 #include "document/mvwin_doc.h"
-#include "draw/faces.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
 #include "layout/page_layout.h"
-#include "settings/settings.h"
 
 namespace melvore::cli {
 
@@ -36,11 +34,9 @@ enum class Format { Png, Svg, Pdf };
 
 struct RenderRequest {
     ChordRequest chord;
-    int chordsPerRow = 6;
+    DrawingOptions drawing;
     std::string page = "1";  // checked once the chord's pages are known
     bool fretboard = false;
-    bool german = false;
-    bool noColour = false;
     std::string output;
     Format format = Format::Png;
 };
@@ -66,19 +62,14 @@ RenderRequest parseRequest(Arguments& arguments) {
     RenderRequest request;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
-        if (request.chord.takeOption(word, arguments)) {
+        if (request.chord.takeOption(word, arguments) ||
+            request.drawing.takeOption(word, arguments)) {
             continue;
         }
-        if (word == "--size") {
-            request.chordsPerRow = parseNumber(arguments.valueOf(word), 3, 6, "--size");
-        } else if (word == "--page") {
+        if (word == "--page") {
             request.page = arguments.valueOf(word);
         } else if (word == "--fretboard") {
             request.fretboard = true;
-        } else if (word == "--german") {
-            request.german = true;
-        } else if (word == "--no-colour") {
-            request.noColour = true;
         } else if (word == "-o") {
             request.output = arguments.valueOf(word);
             request.format = formatOf(request.output);
@@ -91,31 +82,6 @@ RenderRequest parseRequest(Arguments& arguments) {
         throw UsageError("render needs an output file: -o FILE.png|FILE.svg|FILE.pdf");
     }
     return request;
-}
-
-// Qt's notes about the environment (a missing runtime directory and the like) are no
-// concern of the command, which reports its own errors in one line.
-QtMessageHandler passedOnHandler = nullptr;
-
-void keepSeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        passedOnHandler(type, context, text);
-    }
-}
-
-// Drawing needs a GUI application; without a screen it draws on the offscreen platform.
-std::unique_ptr<QGuiApplication> guiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    passedOnHandler = qInstallMessageHandler(keepSeriousMessages);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "melvore-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // The whole extent the window would scroll over, in pixels at 96 DPI.
@@ -196,16 +162,9 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
     const RenderRequest request = parseRequest(arguments);
     const std::unique_ptr<QGuiApplication> application = guiApplication();
 
-    ConsoleUi ui(err);
-    SettingsRecord record;
-    record.setSizeMode(6 - request.chordsPerRow);
-    record.german = request.german;
-    record.noColour = request.noColour;
-    const ViewFaces faces = checkFaces(record, installedFaces());
-    Settings settings(std::move(record));
-    CMvwinDoc doc(settings, ui);
-    doc.finishStartUp();
-    chooseChord(doc, settings, request.chord);
+    DrawingDocument drawing(request.drawing, err);
+    CMvwinDoc& doc = drawing.doc();
+    chooseChord(doc, drawing.settings(), request.chord);
     int page = 1;
     if (request.fretboard) {
         doc.OnFretboard();
@@ -213,14 +172,7 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
         // A chord without fingerings still has its one, empty page.
         page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");
     }
-
-    // The window at 100 %.
-    const PaintContext context{
-        .doc = doc,
-        .settings = settings.record(),
-        .faces = faces,
-    };
-    render(request, context, page - 1);
+    render(request, drawing.paintContext(), page - 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "document/mvwin_doc.h"
 #include "draw/paint_context.h"
+#include "draw/printed_lines.h"
 #include "draw/surface.h"
 #include "layout/frame_geometry.h"
 #include "layout/page_layout.h"
@@ -107,6 +108,9 @@ void Grid(Surface& surface, const PaintContext& context, const ChordPage& chords
         drawFrame(surface, context.doc, style, fonts, origin, chords.frameAt(j), band);
         if (j % layout.chordsPerPage == 0) {
             drawPageHeader(surface, context, chords, u);
+            if (context.printing) {
+                drawPrintedLines(surface, context, chords, page, fonts.note);
+            }
         }
         surface.selectFont(previous);
     }

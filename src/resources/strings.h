@@ -28,6 +28,8 @@ inline constexpr const char* kTextInversionsCompact = " Inv: %i";
 inline constexpr const char* kTextInversionsShortest = " I:%i";
 inline constexpr const char* kTextPageOf = "   Page %i of %i";
 inline constexpr const char* kTextPageCompact = "  Pg %i/%i";
+// The number under a printed page.
+inline constexpr const char* kTextPrintedPageNumber = "- %i -";
 
 // Failures at the edges: files, MIDI, network and printing.
 inline constexpr const char* kTextFileOpenError = "File open error";

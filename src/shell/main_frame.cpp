@@ -32,6 +32,7 @@
 #include "shell/menu_letter_keys.h"
 #include "shell/message_box_ui.h"
 #include "shell/note_entry_command.h"
+#include "shell/print_commands.h"
 #include "shell/toolbar_icons.h"
 #include "shell/tuning_command.h"
 #include "shell/user_directory_commands.h"
@@ -77,6 +78,9 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
+    m_printing = std::make_unique<PrintCommands>(
+        m_doc, m_settings, m_view->faces(),
+        [this](const std::string& text) { showMessage(text, QMessageBox::Warning); });
     connect(m_view, &CMvwinView::addChordRequested, this,
             [this] { runCommand(cmd::kAddChordToUserDirectory); });
     connect(m_view, &CMvwinView::playRequested, this,
@@ -328,6 +332,9 @@ void CMainFrame::createHandlers() {
         {cmd::kHelp, [this] { showHelp(); }},
         {cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); }},
         {cmd::kNew, [this] { startNewDocument(); }},
+        {cmd::kPrint, [this] { m_printing->print(this); }},
+        {cmd::kPrintPreview, [this] { m_printing->preview(this); }},
+        {cmd::kPrintSetup, [this] { m_printing->setUp(this); }},
     };
 }
 

@@ -22,6 +22,7 @@ class CMvwinView;
 class HelpWindow;
 class MainStatusBar;
 class MenuLetterKeys;
+class PrintCommands;
 class QSettingsStore;
 
 // The main window: menus, toolbar and status bar around the one view. It reads the settings
@@ -43,6 +44,7 @@ public:
     void runCommand(int command);
 
     CMvwinView* view() const { return m_view; }
+    PrintCommands& printing() { return *m_printing; }
 
 signals:
     // The document has finished its start-up, right after the window was first shown.
@@ -93,6 +95,7 @@ private:
     QComboBox* m_chordSizeBox = nullptr;
     HelpWindow* m_helpWindow = nullptr;
     MenuLetterKeys* m_menuLetterKeys = nullptr;
+    std::unique_ptr<PrintCommands> m_printing;
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/output_directory.h"
 #include "support/program_run.h"
 
 namespace melvore::cli {
@@ -34,20 +35,7 @@ std::pair<int, int> pngSize(const std::string& png) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-class RenderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory = fs::temp_directory_path() /
-                    ("melvore-render-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(directory);
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
-    std::string out(const std::string& name) const { return (directory / name).string(); }
-
-    fs::path directory;
-};
+using RenderTest = OutputDirectoryTest;
 
 TEST_F(RenderTest, WritesEachFormat) {
     struct Case {

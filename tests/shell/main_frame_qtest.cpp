@@ -137,7 +137,7 @@ private slots:
     }
 
     void laterCommandsStayDisabled() {
-        for (int command : {cmd::kPrint, cmd::kLoadHtml, cmd::kCopy}) {
+        for (int command : {cmd::kLoadHtml, cmd::kCopy}) {
             QVERIFY2(!m_frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
         }
         QVERIFY(m_frame->action(cmd::kChordDirectory)->isEnabled());

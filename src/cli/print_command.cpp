@@ -1,0 +1,132 @@
+#include "cli/print_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include <QPdfWriter>
+
+#include "cli/chord_request.h"
+#include "cli/drawing_document.h"
+#include "cli/gui_application.h"
+#include "cli/scratch_pad_json.h"
+#include "document/mvwin_doc.h"
+#include "document/print_job.h"
+#include "draw/printed_pages.h"
+
+namespace melvore::cli {
+
+namespace {
+
+constexpr const char* kPrintUsage =
+    "  print (--mask N | --notes \"C E G\" | --chord ROOT TYPE | --fretboard CHORD\n"
+    "         | --scratchpad PAD.json) [--span reduced|regular] [--tuning T] [--size 3..6]\n"
+    "         [--german] [--no-colour] -o OUT.pdf\n"
+    "      prints what the Print command prints, on A4 paper into a PDF file: every page of\n"
+    "      the chord's fingerings, the fretboard turned to landscape, or the scratch pad that\n"
+    "      \"html read\" gives as JSON; exits with 1 and writes nothing when there is nothing\n"
+    "      to print\n";
+
+struct PrintRequest {
+    ChordRequest chord;
+    DrawingOptions drawing;
+    bool fretboard = false;
+    std::string scratchPad;  // the JSON file
+    std::string output;
+};
+
+PrintRequest parseRequest(Arguments& arguments) {
+    PrintRequest request;
+    while (!arguments.done()) {
+        const std::string& word = arguments.take();
+        if (request.chord.takeOption(word, arguments) ||
+            request.drawing.takeOption(word, arguments)) {
+            continue;
+        }
+        if (word == "--fretboard") {
+            request.fretboard = true;
+        } else if (word == "--scratchpad") {
+            request.scratchPad = arguments.valueOf(word);
+        } else if (word == "-o") {
+            request.output = arguments.valueOf(word);
+        } else {
+            throw UsageError("unknown argument '" + word + "' for print");
+        }
+    }
+    if (request.scratchPad.empty()) {
+        request.chord.requireOneChord("print");
+    } else if (request.chord.chordsGiven != 0 || request.fretboard) {
+        throw UsageError("print takes either a chord or --scratchpad, not both");
+    }
+    if (request.output.empty()) {
+        throw UsageError("print needs an output file: -o OUT.pdf");
+    }
+    return request;
+}
+
+ScratchPad readScratchPadFile(const std::string& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || !file.is_open()) {
+        throw CommandFailed("--scratchpad: cannot read '" + path + "'");
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Result<ScratchPad> pad = readScratchPadJson(text);
+    if (file.bad() || !pad) {
+        throw CommandFailed("--scratchpad: '" + path + "' is not a scratch pad: " +
+                            (pad ? "read failed" : pad.error().detail));
+    }
+    return std::move(pad).value();
+}
+
+// Makes the document show what is to be printed.
+void showRequest(CMvwinDoc& doc, Settings& settings, const PrintRequest& request) {
+    if (!request.scratchPad.empty()) {
+        ScratchPad pad = readScratchPadFile(request.scratchPad);
+        doc.changeScratchPad([&pad](ScratchPad& scratchPad) { scratchPad = std::move(pad); });
+        doc.OnScratchPad();
+        return;
+    }
+    chooseChord(doc, settings, request.chord);
+    if (request.fretboard) {
+        doc.OnFretboard();
+    }
+}
+
+void runPrint(Arguments& arguments, std::ostream&, std::ostream& err) {
+    const PrintRequest request = parseRequest(arguments);
+    const std::unique_ptr<QGuiApplication> application = guiApplication();
+
+    DrawingDocument drawing(request.drawing, err);
+    CMvwinDoc& doc = drawing.doc();
+    showRequest(doc, drawing.settings(), request);
+    const PrintJob job = printJobOf(doc);
+    if (job.pageCount == 0) {
+        throw CommandFailed(doc.scratchPadMode() ? "nothing to print: the scratch pad is empty"
+                                                 : "nothing to print: the chord has no fingerings");
+    }
+
+    const QString path = QString::fromStdString(request.output);
+    bool printed = false;
+    {
+        QPdfWriter writer(path);
+        writer.setCreator(QStringLiteral("Melvore"));
+        writer.setTitle(QString::fromStdString(doc.scratchPadMode() ? doc.scratchPad().pageTitle()
+                                                                    : doc.chordName()));
+        orientPaper(writer, job);
+        printed = printPages(writer, drawing.paintContext(), 1, job.pageCount);
+    }
+    if (!printed) {
+        throw CommandFailed("cannot write '" + request.output + "'");
+    }
+}
+
+}  // namespace
+
+CliCommand printCommand() {
+    return {runPrint, kPrintUsage};
+}
+
+}  // namespace melvore::cli

@@ -1,0 +1,39 @@
+#include "document/print_job.h"
+
+#include "document/chord_size.h"
+#include "document/mvwin_doc.h"
+#include "music/tuning.h"
+
+namespace melvore {
+
+int printedPageCount(int chords, int chordsPerPage) {
+    return chords <= 0 ? 0 : (chords + chordsPerPage - 1) / chordsPerPage;
+}
+
+PrintJob printJobOf(const CMvwinDoc& doc) {
+    const int perPage = doc.chordSize().chordsPerPage;
+    if (doc.scratchPadMode()) {
+        return {printedPageCount(doc.scratchPad().count(), perPage), false};
+    }
+    if (doc.chordDisplay()) {
+        return {printedPageCount(doc.voicingCount(), perPage), false};
+    }
+    return {1, true};
+}
+
+PageTuningLine pageTuningLine(const CMvwinDoc& doc, FlatFlags flatFlags) {
+    if (doc.standardTuning()) {
+        return {};
+    }
+    std::string notes;
+    for (int string = kStringCount - 1; string >= 0; --string) {
+        notes += doc.NoteName(doc.fretNoteGrid().NoteAt(string, 0), flatFlags, true).name;
+    }
+    std::string name;
+    if (RecognizeTuning(doc.tuning().notes, name) == 0) {
+        return {notes, false};
+    }
+    return {name + " (" + notes + ")", true};
+}
+
+}  // namespace melvore

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "music/notes.h"
+
+namespace melvore {
+
+class CMvwinDoc;
+
+// What printing the document takes: its number of pages and whether they go on paper turned
+// to landscape. The scratch pad and the chord display print K chords to a page, K by the chord
+// size; the fretboard is one landscape page.
+struct PrintJob {
+    int pageCount = 0;
+    bool landscape = false;
+
+    bool operator==(const PrintJob&) const = default;
+};
+
+// (chords + K - 1) div K: no page for no chords.
+int printedPageCount(int chords, int chordsPerPage);
+
+PrintJob printJobOf(const CMvwinDoc& doc);
+
+// The tuning line a printed page of chords carries when the tuning is not the standard one:
+// the open strings from the 6th to the 1st, each spelled with `flatFlags` and padded to two
+// characters, after the tuning's name when it has one. Empty in standard tuning.
+struct PageTuningLine {
+    std::string text;
+    bool named = false;
+
+    bool operator==(const PageTuningLine&) const = default;
+};
+PageTuningLine pageTuningLine(const CMvwinDoc& doc, FlatFlags flatFlags);
+
+}  // namespace melvore
