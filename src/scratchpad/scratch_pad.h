@@ -45,8 +45,14 @@ public:
 
     // Appends an entry; false when the scratch pad is full.
     bool append(ScratchPadEntry entry);
-    // Empties the scratch pad; its page title stays.
+    // Empties the scratch pad and gives it its first page title again.
     void clear();
+    // Removes the entries at `indices` (ascending); the others keep their order.
+    void removeEntries(std::span<const int> indices);
+    // Moves the entries at `indices` (ascending), in their order, to just before entry `target`,
+    // or to the end when `target` is the count. A block dropped on one of its own entries
+    // stays where it was.
+    void moveEntries(std::span<const int> indices, int target);
 
 private:
     std::vector<ScratchPadEntry> m_entries;
