@@ -97,4 +97,19 @@ LRect frameBlockMark(const FrameBlock& block, const PageLayout& layout, const Sc
             toPixels(scaled.bottom)};
 }
 
+FrameBlock stepFrameBlock(const FrameBlock& block, int rowStep, int columnStep, bool grow, int rows,
+                          int columns) {
+    const int lastRow = std::max(0, rows - 1);
+    const int lastColumn = std::max(0, columns - 1);
+    if (grow) {
+        FrameBlock grown = block;
+        grown.lastRow = std::clamp(block.lastRow + rowStep, block.firstRow, lastRow);
+        grown.lastColumn = std::clamp(block.lastColumn + columnStep, block.firstColumn, lastColumn);
+        return grown;
+    }
+    const int row = std::clamp(block.firstRow + rowStep, 0, lastRow);
+    const int column = std::clamp(block.firstColumn + columnStep, 0, lastColumn);
+    return {row, column, row, column};
+}
+
 }  // namespace melvore

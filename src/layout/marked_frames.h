@@ -48,4 +48,10 @@ struct FrameBlock {
 // A mark in window pixels that holds exactly the frames of `block`, for marking by keyboard.
 LRect frameBlockMark(const FrameBlock& block, const PageLayout& layout, const ScreenDpi& scale);
 
+// The block an arrow key leaves on a page of `rows` rows and `columns` columns: it moves the
+// one-frame block by a row or a column, or, when `grow` is set, moves the block's last row or
+// column (never above its first), staying on the page.
+FrameBlock stepFrameBlock(const FrameBlock& block, int rowStep, int columnStep, bool grow, int rows,
+                          int columns);
+
 }  // namespace melvore

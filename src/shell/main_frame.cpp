@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -85,6 +86,11 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
                     index, highestFirst ? StrumOrder::HighestFirst : StrumOrder::LowestFirst,
                     startSlot);
             });
+    connect(m_view, &CMvwinView::markChanged, this,
+            [this](LRect pixels) { m_doc.setMark(pixels, m_view->screenScale()); });
+    connect(m_view, &CMvwinView::dropRequested, this,
+            [this](int target) { m_doc.dropMarkedEntries(target); });
+    connect(m_view, &CMvwinView::attributesRequested, this, &CMainFrame::openScratchPadAttributes);
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     createHandlers();
@@ -325,6 +331,15 @@ void CMainFrame::createHandlers() {
         {cmd::kHelp, [this] { showHelp(); }},
         {cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); }},
         {cmd::kNew, [this] { startNewDocument(); }},
+        {cmd::kCopy, [this] { copyMarkedArea(); }},
+        {cmd::kCopyToScratchPad, [&doc] { doc.CopyToScratchPad(); }},
+        {cmd::kCutFromScratchPad, [&doc] { doc.CutFromScratchPad(); }},
+        {cmd::kScratchPadAttributes,
+         [this] {
+             if (const std::optional<int> entry = m_doc.chooseScratchPadAttributesEntry()) {
+                 openScratchPadAttributes(*entry);
+             }
+         }},
     };
 }
 
@@ -370,6 +385,14 @@ void CMainFrame::showHelp() {
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();
+}
+
+void CMainFrame::copyMarkedArea() {
+    QGuiApplication::clipboard()->setImage(m_view->markedAreaImage());
+}
+
+void CMainFrame::openScratchPadAttributes(int /*entry*/) {
+    // The attributes dialog of the entry opens here.
 }
 
 void CMainFrame::openDonationPage() {

@@ -86,5 +86,16 @@ TEST(MarkedFrames, AFrameBlockMarkHoldsExactlyItsFrames) {
     }
 }
 
+TEST(MarkedFrames, ArrowKeysMoveAndGrowABlockOnThePage) {
+    const FrameBlock one{1, 1, 1, 1};
+    const FrameBlock block{1, 1, 2, 3};
+    EXPECT_EQ(stepFrameBlock(one, 0, 1, false, 3, 6), (FrameBlock{1, 2, 1, 2}));
+    EXPECT_EQ(stepFrameBlock(block, -1, 0, false, 3, 6), (FrameBlock{0, 1, 0, 1}));
+    EXPECT_EQ(stepFrameBlock(one, 5, 9, false, 3, 6), (FrameBlock{2, 5, 2, 5}));
+    EXPECT_EQ(stepFrameBlock(one, 1, 1, true, 3, 6), (FrameBlock{1, 1, 2, 2}));
+    EXPECT_EQ(stepFrameBlock(block, 0, -3, true, 3, 6), (FrameBlock{1, 1, 2, 1}));
+    EXPECT_EQ(stepFrameBlock(block, 1, 0, true, 3, 6), block);
+}
+
 }  // namespace
 }  // namespace melvore
