@@ -155,6 +155,16 @@ void CMvwinView::redrawGrownHeaders(const HeaderExtents& before, double ratio) {
     }
 }
 
+PaintContext CMvwinView::screenContext() const {
+    return {
+        .doc = m_doc,
+        .settings = m_settings.record(),
+        .faces = m_faces,
+        .screen = m_dpi,
+        .printing = false,
+    };
+}
+
 void CMvwinView::paintEvent(QPaintEvent*) {
     // Nothing is drawn before the document has started up.
     if (!m_doc.startedUp()) {
@@ -162,15 +172,9 @@ void CMvwinView::paintEvent(QPaintEvent*) {
     }
     QPainter painter(viewport());
     const HeaderExtents before = m_headerExtents;
-    const PaintContext context{
-        .doc = m_doc,
-        .settings = m_settings.record(),
-        .faces = m_faces,
-        .screen = m_dpi,
-        .printing = false,
-        .origin = -QPointF(scrollPosition()),
-        .headerExtents = &m_headerExtents,
-    };
+    PaintContext context = screenContext();
+    context.origin = -QPointF(scrollPosition());
+    context.headerExtents = &m_headerExtents;
     const double ratio = viewport()->devicePixelRatioF();
     paintAtDevicePixels(painter, context, m_doc.currentPage(), ratio);
     paintMark(painter);

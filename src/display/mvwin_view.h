@@ -75,6 +75,8 @@ protected:
 private:
     void describe();
     QPoint scrollPosition() const;
+    // What the window's drawing is made from, with the page's origin at the window's.
+    PaintContext screenContext() const;
     // Plays the fingering under a press at `pixel` of the viewport; false when there is none.
     bool playFrameAt(QPoint pixel, bool rightButton);
     // The marked area and the rubber band, inverted over the drawing.

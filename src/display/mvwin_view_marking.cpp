@@ -8,7 +8,6 @@
 #include "display/mvwin_view.h"
 #include "document/mvwin_doc.h"
 #include "draw/area_image.h"
-#include "draw/paint_context.h"
 #include "layout/frame_hit_test.h"
 #include "settings/settings.h"
 
@@ -202,14 +201,7 @@ QImage CMvwinView::markedAreaImage() const {
     if (!m_doc.somethingMarked()) {
         return {};
     }
-    const PaintContext context{
-        .doc = m_doc,
-        .settings = m_settings.record(),
-        .faces = m_faces,
-        .screen = m_dpi,
-        .printing = false,
-    };
-    return areaImage(context, m_doc.currentPage(), toQRect(m_doc.markRect()),
+    return areaImage(screenContext(), m_doc.currentPage(), toQRect(m_doc.markRect()),
                      viewport()->devicePixelRatioF());
 }
 
