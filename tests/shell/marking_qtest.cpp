@@ -3,7 +3,9 @@
 
 #include "display/mvwin_view.h"
 #include "resources/command_ids.h"
+#include "resources/strings.h"
 #include "support/main_frame_fixture.h"
+#include "support/window_helpers.h"
 
 using namespace melvore;
 
@@ -133,6 +135,18 @@ private slots:
         QCOMPARE(asked.at(0).at(0).toInt(), 1);
         QTest::mouseDClick(viewport(), Qt::LeftButton, {}, inCell(0, 3, 20, 12, layout()));
         QCOMPARE(asked.count(), 1);  // the empty cell after the last entry
+    }
+
+    void theAttributesCommandSaysHowToMarkAnEntry() {
+        showScratchPadOf(3);
+        doc().setMark({0, 0, 600, 20}, ScreenDpi{});  // above the frames
+        QVERIFY(m_frame->action(cmd::kScratchPadAttributes)->isEnabled());
+        const melvore::test::NextDialog told([](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            return box != nullptr && box->text() == kTextMarkWholeChordToEdit;
+        });
+        m_frame->runCommand(cmd::kScratchPadAttributes);
+        QVERIFY(told.passed());
     }
 
     void theKeysMarkFramesAndCopyThemToTheScratchPad() {
