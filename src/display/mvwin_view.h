@@ -82,7 +82,8 @@ private:
     // The marked area and the rubber band, inverted over the drawing.
     void paintMark(QPainter& painter) const;
     QRect bandRect() const;
-    // Ctrl+A and the arrow keys with Shift; false for other keys.
+    // Ctrl+A, the arrow keys with Shift, and Alt+Home and Alt+End on the scratch pad; false
+    // for other keys.
     bool markByKey(const QKeyEvent& event);
     void dropAt(QPoint pixel);
     // Scrolls as little as shows `page` (pixels of the whole page), its top left first.

@@ -141,6 +141,13 @@ bool CMvwinView::markByKey(const QKeyEvent& event) {
         emit markChanged({0, 0, toPixels(total.cx), toPixels(total.cy)});
         return true;
     }
+    // Without a mouse, a marked block of entries moves to the start or the end of the pad.
+    const bool home = event.key() == Qt::Key_Home;
+    if ((home || event.key() == Qt::Key_End) && modifiers == Qt::AltModifier &&
+        m_doc.scratchPadMode() && m_doc.somethingMarked()) {
+        emit dropRequested(home ? 0 : m_doc.scratchPad().count());
+        return true;
+    }
     int rowStep = 0;
     int columnStep = 0;
     switch (event.key()) {

@@ -125,6 +125,22 @@ private slots:
         doc().setMark(frameBlockMark({0, 0, 0, 1}, layout(), ScreenDpi{}), ScreenDpi{});
         drag(inCell(0, 0, 20, 40, layout()), inCell(0, 5, 20, 40, layout()));
         QCOMPARE(titles(), (std::vector<std::string>{"1", "2", "4", "0", "3"}));
+
+        // Without a mouse: a block marked by keys goes to the start or the end.
+        m_frame->view()->setFocus();
+        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_frame->view(), Qt::Key_End, Qt::AltModifier);
+        QCOMPARE(titles(), (std::vector<std::string>{"1", "4", "0", "3", "2"}));
+        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClick(m_frame->view(), Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(titles(), (std::vector<std::string>{"1", "4", "0", "3", "2"}));
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QTest::keyClick(m_frame->view(), Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(titles(), (std::vector<std::string>{"0", "1", "4", "3", "2"}));
     }
 
     void aDoubleClickJustAboveAnEntryAsksForItsAttributes() {
