@@ -37,7 +37,7 @@ QString modeName(const CMvwinDoc& doc) {
     return doc.chordDisplay() ? "Chord display" : "Fretboard";
 }
 
-QString contentDescription(const CMvwinDoc& doc) {
+QString shownContents(const CMvwinDoc& doc) {
     if (doc.scratchPadMode()) {
         return QString("%1 chords").arg(doc.scratchPad().count());
     }
@@ -56,6 +56,15 @@ QString contentDescription(const CMvwinDoc& doc) {
         .arg(doc.currentPage() + 1)
         .arg(doc.pageCount())
         .arg(doc.voicingCount());
+}
+
+QString contentDescription(const CMvwinDoc& doc) {
+    if (!doc.somethingMarked()) {
+        return shownContents(doc);
+    }
+    return QString("%1, %2 marked")
+        .arg(shownContents(doc))
+        .arg(doc.markedFrames().positions.size());
 }
 
 }  // namespace
@@ -128,9 +137,8 @@ QRect CMvwinView::toViewport(const LRect& deviceRect, double ratio) const {
     // The rectangle is in units of device pixels; the viewport counts its own pixels.
     const QRectF device(QPointF(toPixels(deviceRect.left), toPixels(deviceRect.top)),
                         QPointF(toPixels(deviceRect.right), toPixels(deviceRect.bottom)));
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRectF pixels(device.topLeft() / ratio, device.bottomRight() / ratio);
-    return pixels.toAlignedRect().translated(-scroll);
+    return pixels.toAlignedRect().translated(-scrollPosition());
 }
 
 void CMvwinView::redrawGrownHeaders(const HeaderExtents& before, double ratio) {
@@ -147,6 +155,16 @@ void CMvwinView::redrawGrownHeaders(const HeaderExtents& before, double ratio) {
     }
 }
 
+PaintContext CMvwinView::screenContext() const {
+    return {
+        .doc = m_doc,
+        .settings = m_settings.record(),
+        .faces = m_faces,
+        .screen = m_dpi,
+        .printing = false,
+    };
+}
+
 void CMvwinView::paintEvent(QPaintEvent*) {
     // Nothing is drawn before the document has started up.
     if (!m_doc.startedUp()) {
@@ -154,17 +172,12 @@ void CMvwinView::paintEvent(QPaintEvent*) {
     }
     QPainter painter(viewport());
     const HeaderExtents before = m_headerExtents;
-    const PaintContext context{
-        .doc = m_doc,
-        .settings = m_settings.record(),
-        .faces = m_faces,
-        .screen = m_dpi,
-        .printing = false,
-        .origin = QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()),
-        .headerExtents = &m_headerExtents,
-    };
+    PaintContext context = screenContext();
+    context.origin = -QPointF(scrollPosition());
+    context.headerExtents = &m_headerExtents;
     const double ratio = viewport()->devicePixelRatioF();
     paintAtDevicePixels(painter, context, m_doc.currentPage(), ratio);
+    paintMark(painter);
     painter.end();
     redrawGrownHeaders(before, ratio);
     if (!m_painted) {
@@ -179,6 +192,9 @@ void CMvwinView::resizeEvent(QResizeEvent* event) {
 }
 
 void CMvwinView::keyPressEvent(QKeyEvent* event) {
+    if (markByKey(*event)) {
+        return;
+    }
     // The menu key and Shift+F10 open the header band's menu, at the top of the view.
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (event->key() == Qt::Key_Menu || shiftF10) {
@@ -206,30 +222,20 @@ void CMvwinView::contextMenuEvent(QContextMenuEvent* event) {
     if (m_doc.scratchPadMode() || m_doc.chordName() != kTextNoChordIdFound) {
         return;
     }
-    const QPoint pixel =
-        event->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint pixel = event->pos() + scrollPosition();
     const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
     if (byKeyboard || inHeaderBand({pixel.x(), pixel.y()}, screenScale(), m_doc.frameUnit())) {
         m_headerMenu->popup(event->globalPos());
     }
 }
 
-void CMvwinView::mousePressEvent(QMouseEvent* event) {
-    const bool rightButton = event->button() == Qt::RightButton;
-    if (event->button() == Qt::LeftButton || rightButton) {
-        playFrameAt(event->position().toPoint(), rightButton);
-    }
-    QAbstractScrollArea::mousePressEvent(event);
-}
-
-void CMvwinView::playFrameAt(QPoint pixel, bool rightButton) {
+bool CMvwinView::playFrameAt(QPoint pixel, bool rightButton) {
     const bool scratchPad = m_doc.scratchPadMode();
     const int count = scratchPad ? m_doc.scratchPad().count() : m_doc.voicingCount();
     if (!m_doc.startedUp() || !m_doc.chordDisplay() || count == 0) {
-        return;
+        return false;
     }
-    const QPoint page =
-        pixel + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint page = pixel + scrollPosition();
     const FrameHitQuery query{
         .page = scratchPad ? 0 : m_doc.currentPage(),
         .entryCount = m_doc.scratchPad().count(),
@@ -240,9 +246,11 @@ void CMvwinView::playFrameAt(QPoint pixel, bool rightButton) {
     const std::optional<FrameHit> hit =
         hitTestFrame(windowPixelToLogical({page.x(), page.y()}, screenScale()),
                      pageLayout(m_doc.frameUnit(), scratchPad), query);
-    if (hit && hit->index < count) {
-        emit playRequested(hit->index, rightButton, hit->zone);
+    if (!hit || hit->index >= count) {
+        return false;
     }
+    emit playRequested(hit->index, rightButton, hit->zone);
+    return true;
 }
 
 void CMvwinView::scrollContentsBy(int dx, int dy) {

@@ -4,8 +4,11 @@
 
 class QMenu;
 
+#include <optional>
+
 #include "draw/faces.h"
 #include "draw/paint_context.h"
+#include "layout/marked_frames.h"
 #include "layout/page_layout.h"
 #include "layout/screen_dpi.h"
 
@@ -36,6 +39,10 @@ public:
     int dpiY() const { return m_dpi.dpiY; }
     const ViewFaces& faces() const { return m_faces; }
     const ScrollSizes& scrollSizes() const { return m_scrollSizes; }
+    // The scaling of the window's drawing, which a mark is measured with.
+    ScreenDpi screenScale() const;
+    // The marked area as the window draws it, without its inversion: for the clipboard.
+    QImage markedAreaImage() const;
 
 signals:
     // The document was drawn for the first time.
@@ -46,6 +53,13 @@ signals:
     void playRequested(int index, bool highestFirst, int startSlot);
     // "Add Chord to User Directory" was chosen in the header band's menu.
     void addChordRequested();
+    // A rubber band or the keyboard marked `pixels` of the whole page (empty: the mark goes).
+    void markChanged(melvore::LRect pixels);
+    // The marked block of scratch pad entries was dropped on entry `target`: the count for the
+    // cell after the last entry, -1 beside every frame.
+    void dropRequested(int target);
+    // A double click just above scratch pad entry `entry`.
+    void attributesRequested(int entry);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,13 +67,27 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    ScreenDpi screenScale() const;
     void describe();
-    // The fingering a press at `pixel` of the viewport plays, if any.
-    void playFrameAt(QPoint pixel, bool rightButton);
+    QPoint scrollPosition() const;
+    // What the window's drawing is made from, with the page's origin at the window's.
+    PaintContext screenContext() const;
+    // Plays the fingering under a press at `pixel` of the viewport; false when there is none.
+    bool playFrameAt(QPoint pixel, bool rightButton);
+    // The marked area and the rubber band, inverted over the drawing.
+    void paintMark(QPainter& painter) const;
+    QRect bandRect() const;
+    // Ctrl+A, the arrow keys with Shift, and Alt+Home and Alt+End on the scratch pad; false
+    // for other keys.
+    bool markByKey(const QKeyEvent& event);
+    void dropAt(QPoint pixel);
+    // Scrolls as little as shows `page` (pixels of the whole page), its top left first.
+    void scrollIntoView(const QRect& page);
     void refreshScrollSizes();
     void applyScrollBars();
     QRect toViewport(const LRect& deviceRect, double ratio) const;
@@ -73,6 +101,14 @@ private:
     HeaderExtents m_headerExtents;
     ScrollSizes m_scrollSizes;
     QMenu* m_headerMenu;
+    // The rubber band, in pixels of the whole page, while the left button draws it.
+    bool m_tracking = false;
+    QPoint m_bandStart;
+    QPoint m_bandEnd;
+    // A press inside the mark drags the marked block until the button is released.
+    bool m_dragging = false;
+    // The frames the keyboard marked last.
+    FrameBlock m_keyBlock;
 };
 
 }  // namespace melvore

@@ -16,6 +16,7 @@ enum class Change : std::uint32_t {
     ScratchPad = 32,      // the scratch pad's entries
     ChordSize = 64,       // chords per row
     UserDirectory = 128,  // the user's chord names
+    Mark = 256,           // the marked area of the page
 };
 
 constexpr Change operator|(Change a, Change b) {

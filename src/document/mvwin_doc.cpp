@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/document_batch.h"
 #include "music/chord_names.h"
 #include "music/chord_types.h"
 #include "resources/command_ids.h"
@@ -17,21 +18,6 @@ namespace {
 constexpr int kHistoryLimitBeforeStart = 10;
 
 }  // namespace
-
-class CMvwinDoc::Batch {
-public:
-    explicit Batch(CMvwinDoc& doc) : m_doc(doc) { ++m_doc.m_batchDepth; }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-    ~Batch() {
-        if (--m_doc.m_batchDepth == 0) {
-            m_doc.flush();
-        }
-    }
-
-private:
-    CMvwinDoc& m_doc;
-};
 
 CMvwinDoc::CMvwinDoc(Settings& settings, DocumentUi& ui) : m_settings(settings), m_ui(ui) {
     m_settingsSubscription = m_settings.subscribe([this] {
@@ -52,8 +38,6 @@ void CMvwinDoc::notify(Change changes) {
 void CMvwinDoc::flush() {
     const Change changes = std::exchange(m_pending, Change::None);
     if (changes != Change::None) {
-        // Every rebuilt caption forgets the view's mark.
-        m_marked = false;
         m_observers.notify(changes);
     }
     // A message comes after the views show what led to it.
@@ -294,13 +278,13 @@ CommandState CMvwinDoc::StateOf(int command) const {
         case cmd::kReducedSpan:
             return {!pad, !regularSpan()};
         case cmd::kCopy:
-            return {m_marked, false};
+            return {somethingMarked(), false};
         case cmd::kCopyToScratchPad:
-            return {m_marked && display, false};
+            return {somethingMarked() && display, false};
         case cmd::kCutFromScratchPad:
-            return {m_marked && pad, false};
+            return {somethingMarked() && pad, false};
         case cmd::kScratchPadAttributes:
-            return {m_marked && pad && padCount != 0, false};
+            return {somethingMarked() && pad && padCount != 0, false};
         case cmd::kFirstPage:
             return {hasPageBefore, false};
         case cmd::kPreviousPage:
@@ -410,6 +394,7 @@ void CMvwinDoc::FinishChordChange(ChordSource source) {
 
 void CMvwinDoc::OnClear() {
     const Batch batch(*this);
+    clearMark();
     if (m_scratchPadMode) {
         m_scratchPad.clear();
         notify(Change::ScratchPad);
@@ -483,7 +468,9 @@ void CMvwinDoc::OnChordDisplay() {
 }
 
 void CMvwinDoc::OnFretboard() {
+    const Batch batch(*this);
     m_chordDisplay = !m_chordDisplay;
+    clearMark();
     notify(Change::Mode);
 }
 

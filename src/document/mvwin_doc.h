@@ -14,6 +14,7 @@
 #include "document/status_text.h"
 #include "document/word_2dim_array.h"
 #include "files/user_directory.h"
+#include "layout/marked_frames.h"
 #include "music/notes.h"
 #include "music/tuning.h"
 #include "music/voicing_finder.h"
@@ -27,6 +28,10 @@ struct EntryAttributes;
 // Which command chose a chord: the note entry and the user directory keep at most 100
 // chords when they append to the history, the chord directory appends regardless.
 enum class ChordSource { NoteEntry, ChordDirectory, UserDirectory };
+
+// What Copy to Scratch Pad did: copied, or found no whole frame marked, or a full scratch
+// pad, or marked frames without a chord or a whole page (which it leaves alone, silently).
+enum class ScratchPadCopy { Copied, NothingMarked, Full, Ignored };
 
 struct CommandState {
     bool enabled;
@@ -132,8 +137,27 @@ public:
     // OK in the attributes dialog of entry `entry`: stores what the dialog changed, the
     // "pgtitle" setting included; nothing for an entry that does not exist.
     void changeScratchPadAttributes(int entry, const EntryAttributes& result);
-    bool somethingMarked() const { return m_marked; }
-    void setMarked(bool marked) { m_marked = marked; }
+
+    // --- Marking and the scratch pad's commands (scratch_pad_commands.cpp) ----------------
+    // The marked area in the window's pixels of the whole page; empty when nothing is marked.
+    const LRect& markRect() const { return m_mark; }
+    bool somethingMarked() const { return !emptyMark(m_mark); }
+    // A rubber band or the keyboard marked `pixels` on a window drawn at `scale`; a mark no
+    // more than 14 pixels wide and high marks nothing.
+    void setMark(const LRect& pixels, const ScreenDpi& scale);
+    void clearMark();
+    // The frames wholly inside the mark, as page positions of the page shown.
+    MarkedFrames markedFrames() const;
+    // Copy to Scratch Pad: appends the marked fingerings, or says why it cannot.
+    ScratchPadCopy CopyToScratchPad();
+    // Cut from Scratch Pad: removes the marked entries.
+    void CutFromScratchPad();
+    // The entry the Attributes command edits: the first marked one; nothing (and the message
+    // that says how to mark one) when no marked frame holds an entry.
+    std::optional<int> chooseScratchPadAttributesEntry();
+    // The marked block of entries was dropped on entry `target` (the count: after the last
+    // entry; -1: beside every frame). The mark goes.
+    void dropMarkedEntries(int target);
 
     // --- History -------------------------------------------------------------------------
     const History& history() const { return m_history; }
@@ -227,7 +251,8 @@ private:
 
     bool m_chordDisplay = true;
     bool m_scratchPadMode = false;
-    bool m_marked = false;
+    LRect m_mark;
+    ScreenDpi m_markScale;
     int m_frameUnit = 50;
     int m_currentPage = 0;
     int m_pageCount = 0;

@@ -72,4 +72,14 @@ inline constexpr const char* kTextFeatureLeftRightVolume = "Left/Right Volume Co
 inline constexpr const char* kTextFeaturePatchCaching = "Patch Caching";
 inline constexpr const char* kTextFeatureNone = "None";
 
+// The scratch pad and marking.
+inline constexpr const char* kTextMarkWholeChordToCopy =
+    "To copy chord to Scratch Pad\nyou must mark the whole chord.\n";
+inline constexpr const char* kTextScratchPadFull =
+    "Scratch Pad full.\nTo free up space go into Scratch Pad\nand select View -> Clear\nor mark "
+    "unwanted chords and cut.\n";
+inline constexpr const char* kTextMarkWholeChordToEdit =
+    "To edit the attribute of the chord\nyou must mark the whole chord.\nShortcut: Left mouse "
+    "button double click just above chord frame.";
+
 }  // namespace melvore

@@ -53,8 +53,14 @@ public:
     void showAllTitles(bool show);
     // Puts `entry` in place of entry `index`, which must exist.
     void replace(int index, ScratchPadEntry entry) { m_entries.at(index) = std::move(entry); }
-    // Empties the scratch pad; its page title stays.
+    // Empties the scratch pad and gives it its first page title again.
     void clear();
+    // Removes the entries at `indices` (ascending); the others keep their order.
+    void removeEntries(std::span<const int> indices);
+    // Moves the entries at `indices` (ascending), in their order, to just before entry `target`,
+    // or to the end when `target` is the count. A block dropped on one of its own entries
+    // stays where it was.
+    void moveEntries(std::span<const int> indices, int target);
 
 private:
     std::vector<ScratchPadEntry> m_entries;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -33,6 +34,7 @@
 #include "shell/message_box_ui.h"
 #include "shell/note_entry_command.h"
 #include "shell/print_commands.h"
+#include "shell/scratch_pad_attributes.h"
 #include "shell/toolbar_icons.h"
 #include "shell/tuning_command.h"
 #include "shell/user_directory_commands.h"
@@ -89,6 +91,11 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
                     index, highestFirst ? StrumOrder::HighestFirst : StrumOrder::LowestFirst,
                     startSlot);
             });
+    connect(m_view, &CMvwinView::markChanged, this,
+            [this](LRect pixels) { m_doc.setMark(pixels, m_view->screenScale()); });
+    connect(m_view, &CMvwinView::dropRequested, this,
+            [this](int target) { m_doc.dropMarkedEntries(target); });
+    connect(m_view, &CMvwinView::attributesRequested, this, &CMainFrame::openScratchPadAttributes);
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     createHandlers();
@@ -335,6 +342,15 @@ void CMainFrame::createHandlers() {
         {cmd::kPrint, [this] { m_printing->print(this); }},
         {cmd::kPrintPreview, [this] { m_printing->preview(this); }},
         {cmd::kPrintSetup, [this] { m_printing->setUp(this); }},
+        {cmd::kCopy, [this] { copyMarkedArea(); }},
+        {cmd::kCopyToScratchPad, [&doc] { doc.CopyToScratchPad(); }},
+        {cmd::kCutFromScratchPad, [&doc] { doc.CutFromScratchPad(); }},
+        {cmd::kScratchPadAttributes,
+         [this] {
+             if (const std::optional<int> entry = m_doc.chooseScratchPadAttributesEntry()) {
+                 openScratchPadAttributes(*entry);
+             }
+         }},
     };
 }
 
@@ -380,6 +396,14 @@ void CMainFrame::showHelp() {
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();
+}
+
+void CMainFrame::copyMarkedArea() {
+    QGuiApplication::clipboard()->setImage(m_view->markedAreaImage());
+}
+
+void CMainFrame::openScratchPadAttributes(int entry) {
+    runScratchPadAttributes(this, m_doc, m_settings, entry);
 }
 
 void CMainFrame::openDonationPage() {

@@ -80,6 +80,10 @@ private:
     void startNewDocument();
     void openDonationPage();
     void showHelp();
+    // Copy to Clipboard: a picture of the marked area.
+    void copyMarkedArea();
+    // The attributes of scratch pad entry `entry`, from the command and the double click.
+    void openScratchPadAttributes(int entry);
 
     QSettings& m_storage;
     std::unique_ptr<QSettingsStore> m_store;

@@ -44,7 +44,7 @@ ScratchPadPageValues scratchPadValues(const SettingsRecord& settings) {
 void applyDisplay(const CDlgPPDisplay& page, CMvwinDoc& doc, Settings& settings) {
     const DisplayValues values = page.values();
     if (values.notesColour == settings->noColour) {
-        doc.setMarked(false);
+        doc.clearMark();
     }
     settings.change([&](SettingsRecord& record) {
         record.noteFret = values.notesOnFrets;

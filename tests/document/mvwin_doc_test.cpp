@@ -334,12 +334,15 @@ TEST_F(DocumentTest, PageCommandsFollowTheirEnableRules) {
 TEST_F(DocumentTest, MarkedCommandsNeedAMark) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     EXPECT_FALSE(doc.StateOf(cmd::kCopy).enabled);
-    doc.setMarked(true);
+    doc.setMark({0, 0, 200, 300}, ScreenDpi{});
     EXPECT_TRUE(doc.StateOf(cmd::kCopy).enabled);
     EXPECT_TRUE(doc.StateOf(cmd::kCopyToScratchPad).enabled);
     EXPECT_FALSE(doc.StateOf(cmd::kCutFromScratchPad).enabled);
-    doc.OnNextPage();  // every caption rebuild forgets the mark
+    doc.OnNextPage();  // the mark stays while paging
+    EXPECT_TRUE(doc.somethingMarked());
+    doc.OnFretboard();  // and goes with the fretboard
     EXPECT_FALSE(doc.somethingMarked());
+    EXPECT_FALSE(doc.StateOf(cmd::kCopy).enabled);
 }
 
 TEST_F(DocumentTest, ANewTuningFindsTheFingeringsAgain) {

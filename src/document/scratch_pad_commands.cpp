@@ -1,0 +1,137 @@
+// The document's commands on the mark and the scratch pad.
+#include <string>
+
+#include "document/document_batch.h"
+#include "document/mvwin_doc.h"
+#include "resources/strings.h"
+
+namespace melvore {
+
+namespace {
+
+// A copied chord's title starts with this many characters of the chord's name.
+constexpr std::size_t kCopiedNameLength = 14;
+
+// The first `count` characters of UTF-8 text, never a part of one.
+std::string leadingCharacters(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+void CMvwinDoc::setMark(const LRect& pixels, const ScreenDpi& scale) {
+    const Batch batch(*this);
+    m_mark = normalisedMark(pixels);
+    m_markScale = scale;
+    notify(Change::Mark);
+}
+
+void CMvwinDoc::clearMark() {
+    if (!somethingMarked()) {
+        return;
+    }
+    m_mark = {};
+    notify(Change::Mark);
+}
+
+MarkedFrames CMvwinDoc::markedFrames() const {
+    if (!somethingMarked()) {
+        return {};
+    }
+    const PageLayout layout = pageLayout(m_frameUnit, m_scratchPadMode);
+    const int n = layout.chordsPerRow;
+    int rows = n;
+    int chords = 0;
+    if (m_scratchPadMode) {
+        rows = (m_scratchPad.count() + n - 1) / n;
+        chords = m_scratchPad.count();
+    } else if (m_voicingCount != 0) {
+        chords = ChordsOnPage();
+    }
+    return melvore::markedFrames(markToUnits(m_mark), layout, m_markScale, rows, chords);
+}
+
+ScratchPadCopy CMvwinDoc::CopyToScratchPad() {
+    const Batch batch(*this);
+    if (m_voicingCount == 0) {
+        m_pendingMessage = kTextMarkWholeChordToCopy;
+        return ScratchPadCopy::NothingMarked;
+    }
+    if (m_scratchPad.full()) {
+        m_pendingMessage = kTextScratchPadFull;
+        return ScratchPadCopy::Full;
+    }
+    const MarkedFrames marked = markedFrames();
+    if (!marked.wholeFrame) {
+        m_pendingMessage = kTextMarkWholeChordToCopy;
+        return ScratchPadCopy::NothingMarked;
+    }
+    // A whole page of 36 is never copied.
+    if (marked.positions.empty() ||
+        static_cast<int>(marked.positions.size()) == ScratchPad::kCapacity) {
+        return ScratchPadCopy::Ignored;
+    }
+    const int perPage = chordSize().chordsPerPage;
+    const std::string name = leadingCharacters(m_chordName, kCopiedNameLength);
+    int number = 0;
+    for (const int position : marked.positions) {
+        const Voicing fingering = voicing(m_currentPage * perPage + position);
+        ScratchPadEntry entry;
+        for (int string = 0; string < kStringCount; ++string) {
+            entry.stringFret[string] = fingering.frets[string];
+        }
+        entry.baseFret = fingering.window;
+        entry.flatFlags = m_flatFlags;
+        entry.showTitle = m_settings->chordTitle;
+        entry.upperTitle = name + "_" + std::to_string(++number);
+        if (!m_scratchPad.append(std::move(entry))) {
+            break;  // the rest does not fit
+        }
+    }
+    notify(Change::ScratchPad);
+    return ScratchPadCopy::Copied;
+}
+
+void CMvwinDoc::CutFromScratchPad() {
+    if (!m_scratchPadMode || m_scratchPad.empty()) {
+        return;
+    }
+    const MarkedFrames marked = markedFrames();
+    const auto size = static_cast<int>(marked.positions.size());
+    if (size == 0 || size == ScratchPad::kCapacity) {
+        return;
+    }
+    const Batch batch(*this);
+    m_scratchPad.removeEntries(marked.positions);
+    notify(Change::ScratchPad);
+}
+
+std::optional<int> CMvwinDoc::chooseScratchPadAttributesEntry() {
+    const Batch batch(*this);
+    const MarkedFrames marked = m_scratchPadMode ? markedFrames() : MarkedFrames{};
+    if (marked.positions.empty()) {
+        m_pendingMessage = kTextMarkWholeChordToEdit;
+        return std::nullopt;
+    }
+    return marked.positions.front();
+}
+
+void CMvwinDoc::dropMarkedEntries(int target) {
+    const Batch batch(*this);
+    const MarkedFrames dragged = m_scratchPadMode ? markedFrames() : MarkedFrames{};
+    clearMark();
+    if (target < 0 || dragged.positions.empty()) {
+        return;
+    }
+    m_scratchPad.moveEntries(dragged.positions, std::min(target, m_scratchPad.count()));
+    notify(Change::ScratchPad);
+}
+
+}  // namespace melvore

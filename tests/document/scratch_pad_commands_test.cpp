@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+#include "resources/command_ids.h"
+#include "resources/strings.h"
+
+namespace melvore {
+namespace {
+
+constexpr NoteBit kRootC = 8;
+
+// A started document at six chords to a row (u 40): C major has 12 fingerings there.
+class ScratchPadCommandsTest : public DocumentTest {
+protected:
+    // Marks the frames of a block of the page shown, as the keyboard does.
+    void markBlock(FrameBlock block) {
+        const PageLayout layout = pageLayout(doc.frameUnit(), doc.scratchPadMode());
+        doc.setMark(frameBlockMark(block, layout, ScreenDpi{}), ScreenDpi{});
+    }
+
+    // Appends `count` entries titled by their first index.
+    void fillScratchPad(int count) {
+        doc.changeScratchPad([count](ScratchPad& pad) {
+            for (int i = 0; i < count; ++i) {
+                ScratchPadEntry entry;
+                entry.upperTitle = std::to_string(i);
+                pad.append(entry);
+            }
+        });
+    }
+
+    std::vector<std::string> titles() const {
+        std::vector<std::string> result;
+        for (const ScratchPadEntry& entry : doc.scratchPad().entries()) {
+            result.push_back(entry.upperTitle);
+        }
+        return result;
+    }
+
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const RecordingUi::Message& message : ui.messages) {
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(ScratchPadCommandsTest, CopiesTheMarkedFingeringsWithNumberedTitles) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    markBlock({1, 3, 1, 4});  // fingerings 9 and 10
+    changes.clear();
+    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Copied);
+    ASSERT_EQ(doc.scratchPad().count(), 2);
+    const ScratchPadEntry& second = doc.scratchPad().entry(1);
+    const Voicing fingering = doc.voicing(10);
+    for (int string = 0; string < kStringCount; ++string) {
+        EXPECT_EQ(second.stringFret[string], fingering.frets[string]);
+    }
+    EXPECT_EQ(second.baseFret, fingering.window);
+    EXPECT_EQ(second.flatFlags, doc.flatFlags());
+    EXPECT_TRUE(second.showTitle);
+    EXPECT_EQ(second.fingerWord, 0u);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"C major_1", "C major_2"}));
+    EXPECT_EQ(second.lowerTitle, "");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(changes, std::vector<Change>{Change::ScratchPad});
+    EXPECT_TRUE(doc.somethingMarked());  // the mark stays for another copy
+}
+
+TEST_F(ScratchPadCommandsTest, TitlesTakeFourteenCharactersOfTheName) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    settings.change([](SettingsRecord& r) { r.chordTitle = false; });
+    const struct {
+        const char* name;
+        const char* title;
+    } cases[] = {
+        {"A  major", "A  major_2"},
+        {"Cmaj7 with a long name", "Cmaj7 with a l_2"},
+        {"Ääääääääääääääää", "Ääääääääääääää_2"},  // characters, not bytes
+    };
+    for (const auto& c : cases) {
+        doc.nameCurrentChord(c.name, doc.noteMask(), 0);
+        markBlock({0, 0, 0, 1});
+        doc.CopyToScratchPad();
+        EXPECT_EQ(doc.scratchPad().entries().back().upperTitle, c.title);
+        EXPECT_FALSE(doc.scratchPad().entries().back().showTitle);
+    }
+}
+
+TEST_F(ScratchPadCommandsTest, CopyFillsTheLastPlaceOnlyAndRefusesAFullPad) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    fillScratchPad(35);
+    markBlock({0, 0, 0, 2});
+    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Copied);
+    EXPECT_EQ(doc.scratchPad().count(), 36);
+    EXPECT_EQ(doc.scratchPad().entry(35).upperTitle, "C major_1");
+
+    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Full);
+    EXPECT_EQ(doc.scratchPad().count(), 36);
+    EXPECT_EQ(messages(), std::vector<std::string>{kTextScratchPadFull});
+    EXPECT_EQ(std::string(kTextScratchPadFull),
+              "Scratch Pad full.\nTo free up space go into Scratch Pad\nand select View -> "
+              "Clear\nor mark unwanted chords and cut.\n");
+}
+
+TEST_F(ScratchPadCommandsTest, CopyNeedsAWholeFrameAndLeavesAWholePageAlone) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    doc.setMark({0, 0, 1000, 40}, ScreenDpi{});  // the header band only
+    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::NothingMarked);
+    EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToCopy});
+    EXPECT_EQ(std::string(kTextMarkWholeChordToCopy),
+              "To copy chord to Scratch Pad\nyou must mark the whole chord.\n");
+
+    markBlock({4, 0, 4, 5});  // frames without fingerings: nothing, and nothing said
+    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Ignored);
+
+    useRegularSpan();
+    doc.acceptNotes(1162, 0, false);  // C7 fills the first page of 36
+    markBlock({0, 0, 5, 5});
+    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Ignored);
+    EXPECT_TRUE(doc.scratchPad().empty());
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(ScratchPadCommandsTest, CopyTakesTheFingeringsOfThePageShown) {
+    useRegularSpan();
+    doc.acceptNotes(1162, 0, false);
+    doc.OnNextPage();
+    markBlock({0, 0, 0, 0});
+    doc.CopyToScratchPad();
+    ASSERT_EQ(doc.scratchPad().count(), 1);
+    EXPECT_EQ(doc.scratchPad().entry(0).baseFret, doc.voicing(36).window);
+    EXPECT_EQ(doc.scratchPad().entry(0).stringFret[0], doc.voicing(36).frets[0]);
+}
+
+TEST_F(ScratchPadCommandsTest, CutRemovesTheMarkedEntries) {
+    fillScratchPad(5);
+    doc.OnScratchPad();
+    markBlock({0, 1, 0, 2});
+    EXPECT_TRUE(doc.StateOf(cmd::kCutFromScratchPad).enabled);
+    EXPECT_FALSE(doc.StateOf(cmd::kCopyToScratchPad).enabled);
+    changes.clear();
+    doc.CutFromScratchPad();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"0", "3", "4"}));
+    EXPECT_EQ(changes, std::vector<Change>{Change::ScratchPad});
+    EXPECT_EQ(caption.statusPane.find("No.: 3") != std::string::npos, true);
+}
+
+TEST_F(ScratchPadCommandsTest, CutLeavesAWholeFullPadAndNothingMarked) {
+    fillScratchPad(36);
+    doc.OnScratchPad();
+    markBlock({0, 0, 5, 5});
+    doc.CutFromScratchPad();
+    EXPECT_EQ(doc.scratchPad().count(), 36);
+    doc.setMark({0, 0, 1000, 40}, ScreenDpi{});
+    doc.CutFromScratchPad();
+    EXPECT_EQ(doc.scratchPad().count(), 36);
+}
+
+TEST_F(ScratchPadCommandsTest, DropMovesTheMarkedBlock) {
+    struct Case {
+        const char* what;
+        int target;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"onto entry 4", 4, {"0", "3", "1", "2", "4"}},
+        {"onto its own entry", 2, {"0", "1", "2", "3", "4"}},
+        {"onto the cell after the last", 5, {"0", "3", "4", "1", "2"}},
+        {"beside every frame", -1, {"0", "1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        doc.OnClear();
+        fillScratchPad(5);
+        if (!doc.scratchPadMode()) {
+            doc.OnScratchPad();
+        }
+        markBlock({0, 1, 0, 2});
+        doc.dropMarkedEntries(c.target);
+        EXPECT_EQ(titles(), c.order) << c.what;
+        EXPECT_FALSE(doc.somethingMarked()) << c.what;
+    }
+}
+
+TEST_F(ScratchPadCommandsTest, AttributesEditTheFirstMarkedEntry) {
+    fillScratchPad(8);
+    doc.OnScratchPad();
+    EXPECT_FALSE(doc.StateOf(cmd::kScratchPadAttributes).enabled);
+    markBlock({1, 0, 1, 3});  // entries 6 and 7, and two empty cells
+    EXPECT_TRUE(doc.StateOf(cmd::kScratchPadAttributes).enabled);
+    EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), 6);
+    doc.setMark({0, 0, 1000, 40}, ScreenDpi{});
+    EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), std::nullopt);
+    EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToEdit});
+    EXPECT_EQ(std::string(kTextMarkWholeChordToEdit),
+              "To edit the attribute of the chord\nyou must mark the whole chord.\nShortcut: "
+              "Left mouse button double click just above chord frame.");
+}
+
+TEST_F(ScratchPadCommandsTest, ClearEmptiesThePadWithItsTitleAndTheMark) {
+    fillScratchPad(4);
+    doc.changeScratchPad([](ScratchPad& pad) {
+        pad.setPageTitle("Songs");
+        pad.setChanged(true);
+    });
+    doc.OnScratchPad();
+    markBlock({0, 0, 0, 0});
+    doc.OnClear();
+    EXPECT_TRUE(doc.scratchPad().empty());
+    EXPECT_EQ(doc.scratchPad().pageTitle(), "Scratch Pad");
+    EXPECT_FALSE(doc.scratchPad().changed());
+    EXPECT_FALSE(doc.somethingMarked());
+}
+
+TEST_F(ScratchPadCommandsTest, SmallMarksMarkNothing) {
+    changes.clear();
+    doc.setMark({10, 10, 24, 24}, ScreenDpi{});
+    EXPECT_FALSE(doc.somethingMarked());
+    doc.setMark({24, 24, 10, 9}, ScreenDpi{});
+    EXPECT_TRUE(doc.somethingMarked());
+    EXPECT_EQ(doc.markRect(), (LRect{10, 9, 24, 24}));
+    EXPECT_EQ(changes, (std::vector<Change>{Change::Mark, Change::Mark}));
+}
+
+}  // namespace
+}  // namespace melvore
