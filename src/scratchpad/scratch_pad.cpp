@@ -13,6 +13,7 @@ bool ScratchPad::append(ScratchPadEntry entry) {
 void ScratchPad::clear() {
     m_entries.clear();
     m_changed = false;
+    m_loadedName.clear();
 }
 
 }  // namespace melvore

@@ -43,15 +43,24 @@ public:
     bool changed() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
 
+    // The name of the page last loaded (its file name without folder and extension), and the
+    // path that Save writes: the page last loaded or saved with Save As.
+    const std::string& loadedName() const { return m_loadedName; }
+    void setLoadedName(std::string name) { m_loadedName = std::move(name); }
+    const std::string& pagePath() const { return m_pagePath; }
+    void setPagePath(std::string path) { m_pagePath = std::move(path); }
+
     // Appends an entry; false when the scratch pad is full.
     bool append(ScratchPadEntry entry);
-    // Empties the scratch pad; its page title stays.
+    // Empties the scratch pad and forgets the loaded page's name; its page title stays.
     void clear();
 
 private:
     std::vector<ScratchPadEntry> m_entries;
     std::string m_pageTitle = kDefaultPageTitle;
     bool m_changed = false;
+    std::string m_loadedName;
+    std::string m_pagePath;
 };
 
 }  // namespace melvore
