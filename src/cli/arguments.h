@@ -15,6 +15,12 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A command that could not do its work (a file it cannot read or write, input it cannot
+// take); the text says why, on one line.
+struct CommandFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Reads the words of a command line one by one.
 class Arguments {
 public:

@@ -50,6 +50,9 @@ int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& 
     } catch (const UsageError& error) {
         err << "melvore-cli: " << error.what() << '\n';
         return 2;
+    } catch (const CommandFailure& failure) {
+        err << "melvore-cli: " << failure.what() << '\n';
+        return 1;
     }
 }
 

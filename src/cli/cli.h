@@ -20,7 +20,8 @@ struct CliCommand {
 using CommandTable = std::map<std::string, CliCommand>;
 
 // Runs one command line (the words after the program name) and gives the exit status:
-// 0 when it ran, 2 with a one-line message on `err` when the words are not a valid command.
+// 0 when it ran, 2 with a one-line message on `err` when the words are not a valid command,
+// 1 with a one-line message when the command could not do its work.
 // `extraCommands` are offered beside the built-in ones.
 int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& err,
            const CommandTable& extraCommands = {});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/html_command.h"
 #include "cli/render_command.h"
 #include "cli/sound_commands.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     return melvore::cli::runCli(words, std::cout, std::cerr,
                                 {{"render", melvore::cli::renderCommand()},
                                  {"play", melvore::cli::playCommand()},
-                                 {"devices", melvore::cli::devicesCommand()}});
+                                 {"devices", melvore::cli::devicesCommand()},
+                                 {"html", melvore::cli::htmlCommand()}});
 }

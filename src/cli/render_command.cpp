@@ -7,18 +7,17 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include "cli/chord_request.h"
 #include "cli/console_ui.h"
+#include "cli/gui_application.h"
 #include "document/mvwin_doc.h"
+#include "draw/document_pdf.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
-#include "layout/page_layout.h"
 #include "settings/settings.h"
 
 namespace melvore::cli {
@@ -93,44 +92,6 @@ RenderRequest parseRequest(Arguments& arguments) {
     return request;
 }
 
-// Qt's notes about the environment (a missing runtime directory and the like) are no
-// concern of the command, which reports its own errors in one line.
-QtMessageHandler passedOnHandler = nullptr;
-
-void keepSeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        passedOnHandler(type, context, text);
-    }
-}
-
-// Drawing needs a GUI application; without a screen it draws on the offscreen platform.
-std::unique_ptr<QGuiApplication> guiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    passedOnHandler = qInstallMessageHandler(keepSeriousMessages);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "melvore-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-// The whole extent the window would scroll over, in pixels at 96 DPI.
-QSize pictureSize(const PaintContext& context) {
-    const CMvwinDoc& doc = context.doc;
-    const ScreenDpi dpi = context.dpi();
-    const LSize extent = doc.chordDisplay()
-                             ? chordDisplayExtent(doc.frameUnit(), doc.voicingCount(), dpi)
-                             : fretboardExtent(doc.frameUnit(), dpi);
-    const auto pixels = [](int units) {
-        return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
-    };
-    return {pixels(extent.cx), pixels(extent.cy)};
-}
-
 void cannotWrite(const std::string& path) {
     throw UsageError("cannot write '" + path + "'");
 }
@@ -147,7 +108,7 @@ void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context,
 
 // Page `page` (from 0) of the chord display, or the fretboard.
 void render(const RenderRequest& request, const PaintContext& context, int page) {
-    const QSize size = pictureSize(context);
+    const QSize size = documentPixelSize(context);
     const QString path = QString::fromStdString(request.output);
     switch (request.format) {
         case Format::Png: {
@@ -173,22 +134,11 @@ void render(const RenderRequest& request, const PaintContext& context, int page)
             paintOn(painter, QRectF(QPointF(0, 0), size), context, page, request.output);
             break;
         }
-        case Format::Pdf: {
-            // Drawn as on screen, at a resolution that keeps the lines sharp when zoomed.
-            constexpr int kPdfResolution = 1200;
-            QPdfWriter writer(path);
-            writer.setResolution(kPdfResolution);
-            const QSizeF inches = QSizeF(size) / kReferencePixelsPerInch;
-            writer.setPageSize(QPageSize(inches, QPageSize::Inch));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(QString::fromStdString(context.doc.chordName()));
-            PaintContext pdfContext = context;
-            pdfContext.devicePixelsPerInch = kPdfResolution;
-            QPainter painter(&writer);
-            paintOn(painter, QRectF(0, 0, writer.width(), writer.height()), pdfContext, page,
-                    request.output);
+        case Format::Pdf:
+            if (!writeDocumentPdf(path, context, page)) {
+                cannotWrite(request.output);
+            }
             break;
-        }
     }
 }
 

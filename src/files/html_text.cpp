@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "files/text_decoding.h"
+
 namespace melvore {
 
 namespace {
@@ -19,24 +21,6 @@ constexpr std::array<Entity, 5> kEntities = {
 
 bool startsSequence(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-void appendUtf8(std::string& text, std::uint32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // The character a reference "#65" or "#x41" stands for; none for a broken one, NUL and the
