@@ -104,7 +104,8 @@ WriteRequest parseWrite(Arguments& arguments) {
         } else if (word == "--fretboard") {
             request.fretboard = true;
         } else if (word == "--flat-flags") {
-            request.flatFlags = static_cast<FlatFlags>(parseNumber(arguments.valueOf(word), 0, 0xFFFF, word));
+            request.flatFlags =
+                static_cast<FlatFlags>(parseNumber(arguments.valueOf(word), 0, 0xFFFF, word));
         } else if (word == "--pdf") {
             request.pdf = true;
         } else {
@@ -192,9 +193,9 @@ void runWrite(Arguments& arguments, std::ostream& err) {
             doc.OnFretboard();
         } else {
             // A chord without fingerings still has its one, empty page.
-            page = parseNumber(request.page.value_or("1"), 1, std::max(1, doc.pageCount()),
-                               "--page") -
-                   1;
+            page =
+                parseNumber(request.page.value_or("1"), 1, std::max(1, doc.pageCount()), "--page") -
+                1;
             for (int i = 0; i < page; ++i) {
                 doc.OnNextPage();
             }
@@ -206,9 +207,8 @@ void runWrite(Arguments& arguments, std::ostream& err) {
         throw CommandFailure(userMessage(written.error()));
     }
     if (request.pdf) {
-        const std::filesystem::path pdf =
-            std::filesystem::path(request.output).parent_path() /
-            (pageBaseName(request.output) + ".pdf");
+        const std::filesystem::path pdf = std::filesystem::path(request.output).parent_path() /
+                                          (pageBaseName(request.output) + ".pdf");
         const PaintContext context{.doc = doc, .settings = settings.record(), .faces = faces};
         if (!writeDocumentPdf(QString::fromStdString(pdf.string()), context, page)) {
             throw CommandFailure("cannot write '" + pdf.string() + "'");

@@ -156,7 +156,8 @@ private:
         ++m_at;
         static constexpr std::string_view kFrom = "\"\\/bfnrt";
         static constexpr std::string_view kTo = "\"\\/\b\f\n\r\t";
-        if (const std::size_t simple = kFrom.find(c); c != '\0' && simple != std::string_view::npos) {
+        if (const std::size_t simple = kFrom.find(c);
+            c != '\0' && simple != std::string_view::npos) {
             text += kTo[simple];
             return;
         }

@@ -58,7 +58,8 @@ ScratchPadEntry entryOf(const JsonValue& object) {
         entry.stringFret[static_cast<std::size_t>(string)] = static_cast<std::uint16_t>(
             fret.kind == JsonValue::Kind::Null ? kNotPlayed : integer(fret, "frets", 0, 20));
     }
-    entry.baseFret = static_cast<std::uint16_t>(integer(member(object, "baseFret"), "baseFret", 0, 15));
+    entry.baseFret =
+        static_cast<std::uint16_t>(integer(member(object, "baseFret"), "baseFret", 0, 15));
     if (const JsonValue* flats = object.find("flatFlags")) {
         entry.flatFlags = static_cast<FlatFlags>(integer(*flats, "flatFlags", 0, 0xFFFF));
     }

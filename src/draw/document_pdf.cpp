@@ -20,8 +20,7 @@ QSize documentPixelSize(const PaintContext& context) {
     LSize extent;
     if (doc.scratchPadMode()) {
         extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop,
-                                  fontSizeOf(context.settings.scratchPadTitleFont.sizeWeight),
-                                  dpi);
+                                  fontSizeOf(context.settings.scratchPadTitleFont.sizeWeight), dpi);
     } else if (doc.chordDisplay()) {
         extent = chordDisplayExtent(u, doc.voicingCount(), dpi);
     } else {
