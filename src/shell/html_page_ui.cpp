@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "dialogs/html_format_dialog.h"
 #include "dialogs/run_modal.h"
 #include "document/html_page_commands.h"
 #include "document/mvwin_doc.h"
@@ -11,6 +12,7 @@
 #include "draw/paint_context.h"
 #include "platform/qt_text_files.h"
 #include "resources/strings.h"
+#include "settings/settings.h"
 
 namespace melvore {
 
@@ -76,6 +78,24 @@ std::optional<std::string> runLoadHtml(QWidget* parent, CMvwinDoc& doc) {
     }
     const QtTextFiles files;
     return loadPage(doc, files, path->toStdString());
+}
+
+void runHtmlFormat(QWidget* parent, Settings& settings) {
+    const SettingsRecord& record = settings.record();
+    CHTMLFormatDlg dialog({record.htmlFontIndex, record.htmlText, record.htmlBackground,
+                           record.htmlInlineStyle, record.htmlLanguage},
+                          parent);
+    if (runModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    const HtmlFormat format = dialog.format();
+    settings.change([&format](SettingsRecord& changed) {
+        changed.htmlFontIndex = format.fontIndex;
+        changed.htmlText = format.textColour;
+        changed.htmlBackground = format.backgroundColour;
+        changed.htmlInlineStyle = format.inlineStyle;
+        changed.htmlLanguage = format.language;
+    });
 }
 
 }  // namespace melvore

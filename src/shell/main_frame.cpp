@@ -313,6 +313,7 @@ void CMainFrame::createHandlers() {
         {cmd::kSave,
          [this] { warnIfAny(runSaveHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
         {cmd::kLoadHtml, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
+        {cmd::kHtmlFormat, [this] { runHtmlFormat(this, m_settings); }},
         {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay, [&doc] { doc.OnChordDisplay(); }},
