@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/print_command.h"
+#include "cli/html_command.h"
 #include "cli/render_command.h"
 #include "cli/sound_commands.h"
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
                                 {{"render", melvore::cli::renderCommand()},
                                  {"play", melvore::cli::playCommand()},
                                  {"devices", melvore::cli::devicesCommand()},
-                                 {"print", melvore::cli::printCommand()}});
+                                 {"print", melvore::cli::printCommand()},
+
+                                 {"html", melvore::cli::htmlCommand()}});
 }

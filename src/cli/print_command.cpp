@@ -11,7 +11,7 @@
 #include "cli/chord_request.h"
 #include "cli/drawing_document.h"
 #include "cli/gui_application.h"
-#include "cli/scratch_pad_json.h"
+#include "cli/pad_json.h"
 #include "document/mvwin_doc.h"
 #include "document/print_job.h"
 #include "draw/printed_pages.h"
@@ -66,27 +66,23 @@ PrintRequest parseRequest(Arguments& arguments) {
     return request;
 }
 
-ScratchPad readScratchPadFile(const std::string& path) {
+LoadedPage readScratchPadFile(const std::string& path) {
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!std::filesystem::is_regular_file(path, error) || !file.is_open()) {
         throw CommandFailed("--scratchpad: cannot read '" + path + "'");
     }
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    Result<ScratchPad> pad = readScratchPadJson(text);
-    if (file.bad() || !pad) {
-        throw CommandFailed("--scratchpad: '" + path + "' is not a scratch pad: " +
-                            (pad ? "read failed" : pad.error().detail));
+    if (file.bad()) {
+        throw CommandFailed("--scratchpad: cannot read '" + path + "'");
     }
-    return std::move(pad).value();
+    return padFromJson(text);
 }
 
 // Makes the document show what is to be printed.
 void showRequest(CMvwinDoc& doc, Settings& settings, const PrintRequest& request) {
     if (!request.scratchPad.empty()) {
-        ScratchPad pad = readScratchPadFile(request.scratchPad);
-        doc.changeScratchPad([&pad](ScratchPad& scratchPad) { scratchPad = std::move(pad); });
-        doc.OnScratchPad();
+        showOnScratchPad(doc, readScratchPadFile(request.scratchPad));
         return;
     }
     chooseChord(doc, settings, request.chord);

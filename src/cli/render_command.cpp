@@ -6,18 +6,16 @@
 #include <optional>
 
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include "cli/chord_request.h"
 #include "cli/drawing_document.h"
 #include "cli/gui_application.h"
 #include "document/mvwin_doc.h"
+#include "draw/document_pdf.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
-#include "layout/page_layout.h"
 
 namespace melvore::cli {
 
@@ -84,19 +82,6 @@ RenderRequest parseRequest(Arguments& arguments) {
     return request;
 }
 
-// The whole extent the window would scroll over, in pixels at 96 DPI.
-QSize pictureSize(const PaintContext& context) {
-    const CMvwinDoc& doc = context.doc;
-    const ScreenDpi dpi = context.dpi();
-    const LSize extent = doc.chordDisplay()
-                             ? chordDisplayExtent(doc.frameUnit(), doc.voicingCount(), dpi)
-                             : fretboardExtent(doc.frameUnit(), dpi);
-    const auto pixels = [](int units) {
-        return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
-    };
-    return {pixels(extent.cx), pixels(extent.cy)};
-}
-
 void cannotWrite(const std::string& path) {
     throw UsageError("cannot write '" + path + "'");
 }
@@ -113,7 +98,7 @@ void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context,
 
 // Page `page` (from 0) of the chord display, or the fretboard.
 void render(const RenderRequest& request, const PaintContext& context, int page) {
-    const QSize size = pictureSize(context);
+    const QSize size = documentPixelSize(context);
     const QString path = QString::fromStdString(request.output);
     switch (request.format) {
         case Format::Png: {
@@ -139,22 +124,10 @@ void render(const RenderRequest& request, const PaintContext& context, int page)
             paintOn(painter, QRectF(QPointF(0, 0), size), context, page, request.output);
             break;
         }
-        case Format::Pdf: {
-            // Drawn as on screen, at a resolution that keeps the lines sharp when zoomed.
-            constexpr int kPdfResolution = 1200;
-            QPdfWriter writer(path);
-            writer.setResolution(kPdfResolution);
-            const QSizeF inches = QSizeF(size) / kReferencePixelsPerInch;
-            writer.setPageSize(QPageSize(inches, QPageSize::Inch));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(QString::fromStdString(context.doc.chordName()));
-            PaintContext pdfContext = context;
-            pdfContext.devicePixelsPerInch = kPdfResolution;
-            QPainter painter(&writer);
-            paintOn(painter, QRectF(0, 0, writer.width(), writer.height()), pdfContext, page,
-                    request.output);
-            break;
-        }
+        case Format::Pdf:
+            if (!writeDocumentPdf(path, context, page)) {
+                cannotWrite(request.output);
+            }
     }
 }
 

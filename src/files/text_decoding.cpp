@@ -57,21 +57,6 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
     return length;
 }
 
-// Windows-1252 characters all lie below U+10000, so three bytes at most.
-void appendUtf8(std::string& out, char32_t code) {
-    const auto put = [&](unsigned value) { out.push_back(static_cast<char>(value)); };
-    if (code < 0x80) {
-        put(code);
-    } else if (code < 0x800) {
-        put(0xC0 | (code >> 6));
-        put(0x80 | (code & 0x3F));
-    } else {
-        put(0xE0 | (code >> 12));
-        put(0x80 | ((code >> 6) & 0x3F));
-        put(0x80 | (code & 0x3F));
-    }
-}
-
 char32_t windows1252(std::uint8_t byte) {
     return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t{byte};
 }
@@ -95,6 +80,25 @@ std::string decodeText(std::string_view bytes) {
         }
     }
     return out;
+}
+
+void appendUtf8(std::string& out, char32_t code) {
+    const auto put = [&](unsigned value) { out.push_back(static_cast<char>(value)); };
+    if (code < 0x80) {
+        put(code);
+    } else if (code < 0x800) {
+        put(0xC0 | (code >> 6));
+        put(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        put(0xE0 | (code >> 12));
+        put(0x80 | ((code >> 6) & 0x3F));
+        put(0x80 | (code & 0x3F));
+    } else {
+        put(0xF0 | (code >> 18));
+        put(0x80 | ((code >> 12) & 0x3F));
+        put(0x80 | ((code >> 6) & 0x3F));
+        put(0x80 | (code & 0x3F));
+    }
 }
 
 }  // namespace melvore

@@ -12,4 +12,7 @@ namespace melvore {
 // UTF-8 and no byte is lost. A UTF-8 byte order mark at the start is dropped.
 std::string decodeText(std::string_view bytes);
 
+// Appends the UTF-8 bytes of one character (U+0000 to U+10FFFF, no surrogate).
+void appendUtf8(std::string& out, char32_t code);
+
 }  // namespace melvore

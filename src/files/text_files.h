@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ public:
     // The file's text, decoded by decodeText. A missing file gives FileNotFound, one that
     // cannot be opened FileOpen, a failed read FileRead.
     Result<std::string> read(const std::string& path) const;
+    // The same for no more than the file's first `maxBytes` bytes.
+    Result<std::string> read(const std::string& path, std::size_t maxBytes) const;
 
     // Puts `text` in the file byte for byte (UTF-8, with the line ends the caller wrote),
     // replacing the file whole: the old contents stay until the new ones are complete, and a
@@ -25,6 +28,8 @@ public:
 protected:
     // The file's bytes as they are, with the errors `read` gives.
     virtual Result<std::string> readBytes(const std::string& path) const = 0;
+    // At most the file's first `maxBytes` bytes; files that may be huge read no further.
+    virtual Result<std::string> readFirstBytes(const std::string& path, std::size_t maxBytes) const;
 };
 
 }  // namespace melvore

@@ -12,6 +12,8 @@ public:
 
 protected:
     Result<std::string> readBytes(const std::string& path) const override;
+    Result<std::string> readFirstBytes(const std::string& path,
+                                       std::size_t maxBytes) const override;
 };
 
 }  // namespace melvore

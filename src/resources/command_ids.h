@@ -34,6 +34,8 @@ inline constexpr int kDonate = 32827;
 inline constexpr int kSoundPage = 32830;
 // The Tuning page, from the Tools menu until the Options sheet holds it.
 inline constexpr int kTuningPage = 32835;
+// The HTML settings page, on the File menu until the Options sheet hosts it.
+inline constexpr int kHtmlFormat = 32880;
 
 inline constexpr int kNew = 57600;
 inline constexpr int kSave = 57603;

@@ -81,5 +81,12 @@ inline constexpr const char* kTextScratchPadFull =
 inline constexpr const char* kTextMarkWholeChordToEdit =
     "To edit the attribute of the chord\nyou must mark the whole chord.\nShortcut: Left mouse "
     "button double click just above chord frame.";
+// HTML pages that do not load into the scratch pad, which then stays as it was.
+inline constexpr const char* kTextPageIsFretboard =
+    "This page shows a fretboard; only pages of chords load into the Scratch Pad.";
+inline constexpr const char* kTextPageHoldsNoChords =
+    "This file is no Melvore page of chords; the Scratch Pad is left as it was.";
+inline constexpr const char* kTextPageDamaged =
+    "This page is damaged: a chord record is cut short; the Scratch Pad is left as it was.";
 
 }  // namespace melvore

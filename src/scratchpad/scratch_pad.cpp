@@ -16,6 +16,7 @@ void ScratchPad::clear() {
     m_entries.clear();
     m_pageTitle = kDefaultPageTitle;
     m_changed = false;
+    m_loadedName.clear();
 }
 
 void ScratchPad::showAllTitles(bool show) {

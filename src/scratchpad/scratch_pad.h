@@ -47,13 +47,21 @@ public:
     bool changed() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
 
+    // The name of the page last loaded (its file name without folder and extension), and the
+    // path that Save writes: the page last loaded or saved with Save As.
+    const std::string& loadedName() const { return m_loadedName; }
+    void setLoadedName(std::string name) { m_loadedName = std::move(name); }
+    const std::string& pagePath() const { return m_pagePath; }
+    void setPagePath(std::string path) { m_pagePath = std::move(path); }
+
     // Appends an entry; false when the scratch pad is full.
     bool append(ScratchPadEntry entry);
     // Shows or hides the chord titles of every entry.
     void showAllTitles(bool show);
     // Puts `entry` in place of entry `index`, which must exist.
     void replace(int index, ScratchPadEntry entry) { m_entries.at(index) = std::move(entry); }
-    // Empties the scratch pad and gives it its first page title again.
+    // Empties the scratch pad, gives it its first page title again and forgets the loaded
+    // page's name.
     void clear();
     // Removes the entries at `indices` (ascending); the others keep their order.
     void removeEntries(std::span<const int> indices);
@@ -67,6 +75,8 @@ private:
     std::string m_pageTitle = kDefaultPageTitle;
     std::string m_editPageTitle = kDefaultPageTitle;
     bool m_changed = false;
+    std::string m_loadedName;
+    std::string m_pagePath;
 };
 
 }  // namespace melvore

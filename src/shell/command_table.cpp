@@ -8,9 +8,10 @@ namespace melvore {
 
 namespace {
 
-constexpr std::array<MenuItem, 6> kFileMenu = {{
+constexpr std::array<MenuItem, 7> kFileMenu = {{
     {cmd::kLoadHtml, "&Load HTML to Scratch Pad", true},
-    {cmd::kSaveAsHtml, "Save &As HTML...", true},
+    {cmd::kSaveAsHtml, "Save &As HTML...", false},
+    {cmd::kHtmlFormat, "&HTML Format...", true},
     {cmd::kPrint, "&Print...\tCtrl+P", false},
     {cmd::kPrintPreview, "Print Pre&view", false},
     {cmd::kPrintSetup, "P&rint Setup...", true},

@@ -29,6 +29,7 @@
 #include "shell/about_command.h"
 #include "shell/command_table.h"
 #include "shell/help_window.h"
+#include "shell/html_page_ui.h"
 #include "shell/main_status_bar.h"
 #include "shell/menu_letter_keys.h"
 #include "shell/message_box_ui.h"
@@ -145,6 +146,12 @@ void CMainFrame::loadUserDirectory() {
     m_doc.takeUserDirectory(loaded.entries);
     for (const std::string& warning : loaded.warnings) {
         showMessage(warning, QMessageBox::Warning);
+    }
+}
+
+void CMainFrame::warnIfAny(const std::optional<std::string>& warning) {
+    if (warning) {
+        showMessage(*warning, QMessageBox::Warning);
     }
 }
 
@@ -312,6 +319,12 @@ void CMainFrame::createHandlers() {
         {cmd::kChordDirectory, [this] { chooseDirectoryChord(); }},
         {cmd::kUserDirectory, [this] { runUserDirectoryCommand(this, m_doc); }},
         {cmd::kAddChordToUserDirectory, [this] { runAddChordCommand(this, m_doc); }},
+        {cmd::kSaveAsHtml,
+         [this] { warnIfAny(runSaveAsHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
+        {cmd::kSave,
+         [this] { warnIfAny(runSaveHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
+        {cmd::kLoadHtml, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
+        {cmd::kHtmlFormat, [this] { runHtmlFormat(this, m_settings); }},
         {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay, [&doc] { doc.OnChordDisplay(); }},

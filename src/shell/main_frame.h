@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "document/mvwin_doc.h"
 #include "files/user_directory_store.h"
@@ -60,6 +61,7 @@ private:
     std::optional<ScreenMetrics> screenMetrics() const;
     void showCaption(const Caption& caption);
     void showMessage(const std::string& text, QMessageBox::Icon icon = QMessageBox::Information);
+    void warnIfAny(const std::optional<std::string>& warning);
 
     void loadSettings();
     void createHandlers();

@@ -1,0 +1,56 @@
+#include "draw/document_pdf.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "document/mvwin_doc.h"
+#include "draw/paint_context.h"
+#include "draw/paint_document.h"
+#include "layout/font_rules.h"
+#include "layout/page_layout.h"
+#include "settings/settings_record.h"
+
+namespace melvore {
+
+QSize documentPixelSize(const PaintContext& context) {
+    const CMvwinDoc& doc = context.doc;
+    const ScreenDpi dpi = context.dpi();
+    const int u = doc.frameUnit();
+    LSize extent;
+    if (doc.scratchPadMode()) {
+        extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop,
+                                  fontSizeOf(context.settings.scratchPadTitleFont.sizeWeight), dpi);
+    } else if (doc.chordDisplay()) {
+        extent = chordDisplayExtent(u, doc.voicingCount(), dpi);
+    } else {
+        extent = fretboardExtent(u, dpi);
+    }
+    const auto pixels = [](int units) {
+        return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
+    };
+    return {pixels(extent.cx), pixels(extent.cy)};
+}
+
+bool writeDocumentPdf(const QString& path, const PaintContext& context, int page) {
+    // Drawn as on screen, at a resolution that keeps the lines sharp when zoomed.
+    constexpr int kPdfResolution = 1200;
+    const QSize size = documentPixelSize(context);
+    QPdfWriter writer(path);
+    writer.setResolution(kPdfResolution);
+    const QSizeF inches = QSizeF(size) / kReferencePixelsPerInch;
+    writer.setPageSize(QPageSize(inches, QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QString::fromStdString(context.doc.chordName()));
+    PaintContext pdfContext = context;
+    pdfContext.devicePixelsPerInch = kPdfResolution;
+    QPainter painter(&writer);
+    if (!painter.isActive()) {
+        return false;
+    }
+    painter.fillRect(QRectF(0, 0, writer.width(), writer.height()), Qt::white);
+    paintDocument(painter, pdfContext, page);
+    return painter.end();
+}
+
+}  // namespace melvore
