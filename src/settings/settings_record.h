@@ -74,6 +74,7 @@ struct SettingsRecord {
     int checkCount = 0;
     int checkIntervalDays = 0;
     int versionAtLastCheck = 256;   // (major * 65536) + minor
+    std::string webHost = "daskor.com";  // the maker's web host, with the version file
     int htmlBackground = 0xC0C0C0;  // 0x00RRGGBB
     int htmlText = 0;               // 0x00RRGGBB
     int htmlFontIndex = 4;
