@@ -94,7 +94,10 @@ QtHttpsFetch::QtHttpsFetch(const QList<QSslCertificate>& extraAuthorities,
       m_tls(QSslConfiguration::defaultConfiguration()),
       m_timeout(timeout) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    m_tls.addCaCertificates(extraAuthorities);
+    // Adding authorities stops Qt from loading the system's on demand: only tests do.
+    if (!extraAuthorities.isEmpty()) {
+        m_tls.addCaCertificates(extraAuthorities);
+    }
     m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
 }
 

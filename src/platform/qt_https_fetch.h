@@ -20,7 +20,8 @@ class QtHttpsFetch : public HttpsFetch {
 public:
     static constexpr std::chrono::milliseconds kTimeout{10'000};
 
-    // `extraAuthorities` are trusted beside the system's certificate authorities.
+    // With `extraAuthorities` (for tests), only they and the system authorities that are
+    // already loaded are trusted; without them, every authority the system trusts.
     explicit QtHttpsFetch(const QList<QSslCertificate>& extraAuthorities = {},
                           std::chrono::milliseconds timeout = kTimeout);
     // Fetches still under way end without an answer.

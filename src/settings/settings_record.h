@@ -74,7 +74,6 @@ struct SettingsRecord {
     int checkCount = 0;
     int checkIntervalDays = 0;
     int versionAtLastCheck = 256;   // (major * 65536) + minor
-    std::string webHost = "daskor.com";  // the maker's web host, with the version file
     int htmlBackground = 0xC0C0C0;  // 0x00RRGGBB
     int htmlText = 0;               // 0x00RRGGBB
     int htmlFontIndex = 4;
@@ -84,6 +83,8 @@ struct SettingsRecord {
     bool chordTitle = true;
     bool chordTitleTop = true;
     TitleJustification chordTitleJustify = TitleJustification::Centre;
+    // The maker's web host, where the version file is published.
+    std::string webHost = "daskor.com";
     std::vector<std::uint8_t> windowPlacement;
 
     DotMode dotMode() const { return graphx == DotMode::Plain ? DotMode::Plain : DotMode::Smooth; }

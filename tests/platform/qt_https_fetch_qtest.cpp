@@ -29,6 +29,15 @@ class QtHttpsFetchTest : public QObject {
         return answer;
     }
 
+    // The kind of error a fetch ended with; nothing when it gave a file or no answer at all.
+    static std::optional<EdgeErrorKind> failureOf(
+        const std::optional<Result<std::string>>& answer) {
+        if (!answer || answer->ok()) {
+            return std::nullopt;
+        }
+        return answer->error().kind;
+    }
+
     static QString versionFile(const LocalHttpsServer& server) {
         return QString("https://%1/Melvore/curver.txt").arg(server.host());
     }
@@ -83,9 +92,7 @@ private slots:
         server.setAnswer({status, "1|41|https://daskor.com/", false});
         QtHttpsFetch web(trusted ? QList{m_identity->certificate} : QList<QSslCertificate>{});
         const auto answer = fetchAndWait(web, versionFile(server));
-        QVERIFY(answer);
-        QVERIFY(!answer->ok());
-        QCOMPARE(int(answer->error().kind), kind);
+        QCOMPARE(failureOf(answer), EdgeErrorKind(kind));
         QVERIFY(answer->error().detail.find(versionFile(server).toStdString()) == 0);
     }
 
@@ -95,11 +102,8 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         QtHttpsFetch web;
-        const auto answer =
-            fetchAndWait(web, QString("https://127.0.0.1:%1/Melvore/curver.txt").arg(port));
-        QVERIFY(answer);
-        QVERIFY(!answer->ok());
-        QCOMPARE(answer->error().kind, EdgeErrorKind::NetworkFailure);
+        const auto answer = fetchAndWait(web, QString("https://127.0.0.1:%1/x").arg(port));
+        QCOMPARE(failureOf(answer), EdgeErrorKind::NetworkFailure);
     }
 
     void givesUpOnAServerThatNeverAnswers() {
@@ -107,9 +111,7 @@ private slots:
         server.setAnswer({200, {}, true});
         QtHttpsFetch web({m_identity->certificate}, std::chrono::milliseconds(300));
         const auto answer = fetchAndWait(web, versionFile(server));
-        QVERIFY(answer);
-        QVERIFY(!answer->ok());
-        QCOMPARE(answer->error().kind, EdgeErrorKind::NetworkFailure);
+        QCOMPARE(failureOf(answer), EdgeErrorKind::NetworkFailure);
     }
 
     void aFetchStillUnderWayEndsSilentlyWithTheFetcher() {

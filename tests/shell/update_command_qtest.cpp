@@ -28,6 +28,45 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+SettingsRecord onHost(const QString& host, bool webUpdates = false) {
+    SettingsRecord record;
+    record.webHost = host.toStdString();
+    record.webUpdates = webUpdates;
+    record.lastCheckDate = 20240101;
+    record.checkIntervalDays = 21;
+    record.versionAtLastCheck = 0x10028;
+    return record;
+}
+
+// A local server with an answer, and the program's update check on settings that name it.
+struct Rig {
+    struct Options {
+        bool trusted = true;
+        bool webUpdates = false;
+        QWidget* window = nullptr;
+        std::chrono::milliseconds timeout = QtHttpsFetch::kTimeout;
+    };
+
+    Rig(const TestCertificate& identity, const LocalHttpsServer::Answer& answer,
+        const Options& options)
+        : server(identity),
+          before(onHost(server.host(), options.webUpdates)),
+          settings(before),
+          web(options.trusted ? QList{identity.certificate} : QList<QSslCertificate>{},
+              options.timeout),
+          updates(settings, web, {{2024, 3, 5}, 9h}, options.window) {
+        server.setAnswer(answer);
+    }
+    Rig(const TestCertificate& identity, const QByteArray& file)
+        : Rig(identity, {200, file, false}, {}) {}
+
+    LocalHttpsServer server;
+    const SettingsRecord before;
+    Settings settings;
+    QtHttpsFetch web;
+    UpdateCommand updates;
+};
+
 // The whole update check against an HTTPS server on this machine: the program's fetch, its
 // schedule and settings, its messages and the download page.
 class UpdateCommandTest : public test::MainFrameFixture {
@@ -35,7 +74,6 @@ class UpdateCommandTest : public test::MainFrameFixture {
 
     std::optional<TestCertificate> m_identity;
     UrlRecorder m_browser;
-    const LocalDateTime m_start{{2024, 3, 5}, 9h};
     static constexpr const char* kPage = "https://daskor.com/Melvore/download.html";
 
     static QMessageBox* shownBox() {
@@ -45,16 +83,6 @@ class UpdateCommandTest : public test::MainFrameFixture {
             }
         }
         return nullptr;
-    }
-
-    static SettingsRecord onHost(const QString& host, bool webUpdates = false) {
-        SettingsRecord record;
-        record.webHost = host.toStdString();
-        record.webUpdates = webUpdates;
-        record.lastCheckDate = 20240101;
-        record.checkIntervalDays = 21;
-        record.versionAtLastCheck = 0x10028;
-        return record;
     }
 
     // Runs one check to its end; gives its result word.
@@ -99,21 +127,20 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(quint32, result);
         QFETCH(QString, question);
-        LocalHttpsServer server(*m_identity);
-        server.setBody(file);
-        Settings settings(onHost(server.host()));
-        QtHttpsFetch web({m_identity->certificate});
         QWidget window;
-        UpdateCommand updates(settings, web, m_start, &window);
+        Rig::Options options;
+        options.window = &window;
+        Rig rig(*m_identity, {200, file, false}, options);
 
-        QCOMPARE(runToEnd(updates, false, true), result);
-        QCOMPARE(settings->lastCheckDate, 20240305);
-        QCOMPARE(settings->checkCount, 1);
-        QCOMPARE(settings->versionAtLastCheck, int(result & kVersionMask));
+        QCOMPARE(runToEnd(rig.updates, false, true), result);
+        QCOMPARE(rig.settings->lastCheckDate, 20240305);
+        QCOMPARE(rig.settings->checkCount, 1);
+        QCOMPARE(rig.settings->versionAtLastCheck, int(result & kVersionMask));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         QMessageBox* box = shownBox();
         QVERIFY(box);
+        QCOMPARE(box->parentWidget(), &window);
         QVERIFY(box->text().startsWith(question));
         QCOMPARE(box->icon(), QMessageBox::Information);
         box->button(QMessageBox::Yes)->click();
@@ -121,13 +148,8 @@ private slots:
     }
 
     void noAnswerNoPage() {
-        LocalHttpsServer server(*m_identity);
-        server.setBody(QByteArray("1|41|") + kPage);
-        Settings settings(onHost(server.host()));
-        QtHttpsFetch web({m_identity->certificate});
-        QWidget window;
-        UpdateCommand updates(settings, web, m_start, &window);
-        QVERIFY(runToEnd(updates, false, true));
+        Rig rig(*m_identity, QByteArray("1|41|") + kPage);
+        QVERIFY(runToEnd(rig.updates, false, true));
         QVERIFY(shownBox());
         shownBox()->button(QMessageBox::No)->click();
         QVERIFY(m_browser.urls.isEmpty());
@@ -144,13 +166,9 @@ private slots:
     void nothingNewerShowsNothing() {
         QFETCH(QByteArray, file);
         QFETCH(quint32, result);
-        LocalHttpsServer server(*m_identity);
-        server.setBody(file);
-        Settings settings(onHost(server.host()));
-        QtHttpsFetch web({m_identity->certificate});
-        UpdateCommand updates(settings, web, m_start, nullptr);
-        QCOMPARE(runToEnd(updates, false, true), result);
-        QCOMPARE(settings->checkCount, 1);
+        Rig rig(*m_identity, file);
+        QCOMPARE(runToEnd(rig.updates, false, true), result);
+        QCOMPARE(rig.settings->checkCount, 1);
         QCOMPARE(shownBox(), nullptr);
     }
 
@@ -166,15 +184,13 @@ private slots:
         QFETCH(bool, trusted);
         QFETCH(QByteArray, file);
         QFETCH(bool, startUp);
-        LocalHttpsServer server(*m_identity);
-        server.setBody(file);
-        const SettingsRecord before = onHost(server.host(), true);
-        Settings settings(before);
-        QtHttpsFetch web(trusted ? QList{m_identity->certificate} : QList<QSslCertificate>{});
-        UpdateCommand updates(settings, web, m_start, nullptr);
-        QCOMPARE(runToEnd(updates, startUp, true), 0u);
-        QCOMPARE(server.connections(), 1);
-        QCOMPARE(settings.record(), before);
+        Rig::Options options;
+        options.trusted = trusted;
+        options.webUpdates = true;
+        Rig rig(*m_identity, {200, file, false}, options);
+        QCOMPARE(runToEnd(rig.updates, startUp, true), 0u);
+        QCOMPARE(rig.server.connections(), 1);
+        QCOMPARE(rig.settings.record(), rig.before);
         if (startUp) {
             QCOMPARE(shownBox(), nullptr);
         } else {
@@ -190,7 +206,7 @@ private slots:
         closed.close();
         Settings settings(onHost(host));
         QtHttpsFetch web;
-        UpdateCommand updates(settings, web, m_start, nullptr);
+        UpdateCommand updates(settings, web, {{2024, 3, 5}, 9h}, nullptr);
         QCOMPARE(runToEnd(updates, false, true), 0u);
         QVERIFY(shownBox());
         QCOMPARE(shownBox()->text(), kTextUnableToCheckForUpdates);
@@ -206,12 +222,8 @@ private slots:
     }
     void opensOnlyAnHttpsDownloadPage() {
         QFETCH(QByteArray, page);
-        LocalHttpsServer server(*m_identity);
-        server.setBody("1|41|" + page);
-        Settings settings(onHost(server.host()));
-        QtHttpsFetch web({m_identity->certificate});
-        UpdateCommand updates(settings, web, m_start, nullptr);
-        QVERIFY(runToEnd(updates, false, true));
+        Rig rig(*m_identity, "1|41|" + page);
+        QVERIFY(runToEnd(rig.updates, false, true));
         QVERIFY(shownBox());
         shownBox()->button(QMessageBox::Yes)->click();
         QVERIFY(QTest::qWaitFor([] { return shownBox() != nullptr; }));
@@ -220,11 +232,11 @@ private slots:
     }
 
     void checkNowWaitsUnderAWaitCursorOneCheckAtATime() {
-        LocalHttpsServer server(*m_identity);
-        server.setAnswer({200, {}, true});
-        Settings settings(onHost(server.host(), true));
-        QtHttpsFetch web({m_identity->certificate}, 300ms);
-        UpdateCommand updates(settings, web, m_start, nullptr);
+        Rig::Options options;
+        options.webUpdates = true;
+        options.timeout = 300ms;
+        Rig rig(*m_identity, {200, {}, true}, options);
+        UpdateCommand& updates = rig.updates;
         QSignalSpy finished(&updates, &UpdateCommand::checkFinished);
 
         QVERIFY(updates.runUpdateCheck(true));
@@ -243,18 +255,14 @@ private slots:
     }
 
     void theDownloadButtonOpensTheProductSite() {
-        LocalHttpsServer server(*m_identity);
-        server.setBody("1|41|https://elsewhere.example/");
-        Settings settings(onHost(server.host()));
-        QtHttpsFetch web({m_identity->certificate});
-        UpdateCommand updates(settings, web, m_start, nullptr);
-        QSignalSpy finished(&updates, &UpdateCommand::checkFinished);
-        QVERIFY(updates.goToDownloadPage());
+        Rig rig(*m_identity, "1|41|https://elsewhere.example/");
+        QSignalSpy finished(&rig.updates, &UpdateCommand::checkFinished);
+        QVERIFY(rig.updates.goToDownloadPage());
         QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, 30'000));
         QCOMPARE(shownBox(), nullptr);  // quiet: an update of 1.x is not told
         QCOMPARE(m_browser.urls,
-                 QList<QUrl>{QUrl(QString("https://%1/Melvore/").arg(server.host()))});
-        QCOMPARE(settings->checkCount, 0);
+                 QList<QUrl>{QUrl(QString("https://%1/Melvore/").arg(rig.server.host()))});
+        QCOMPARE(rig.settings->checkCount, 0);
     }
 
     // The program itself: its check at start-up asks the web only when automatic checks are
