@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librtmidi-dev jackd2 libasound2-dev libjack-jackd2-dev
-  xvfb xauth xdotool x11-utils poppler-utils
+  xvfb xauth xdotool x11-utils poppler-utils openssl
   at-spi2-core dbus-x11 python3-pyatspi
 )
 

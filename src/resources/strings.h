@@ -55,6 +55,16 @@ inline constexpr const char* kTextMidiNoStatusByte =
     "Midi: The application sent a message without a status byte to a stream handle.";
 inline constexpr const char* kTextMidiFailed = "Midi: The device failed.";
 inline constexpr const char* kTextUnableToCheckForUpdates = "Unable to check for updates.";
+inline constexpr const char* kTextUpdateAvailable =
+    "There is an updated version %u.%02u of Melvore available online.\n\nDo you want to go to "
+    "the website?\n\n(Note: To update you will have to download version %u.%02u, exit this\n"
+    "version %u.%02u and install the new version over this existing version.)";
+inline constexpr const char* kTextMajorUpgradeAvailable =
+    "There is a new major version %u.%02u of Melvore available online.\n\nDo you want to go to "
+    "the website?\n\n(Note: This is an upgrade of your installed version %u.%02u.)";
+inline constexpr const char* kTextDownloadPageNotHttps =
+    "The download page was not opened: its address is not a secure web (https) address.";
+inline constexpr const char* kTextPleaseVisit = "Please visit ";
 inline constexpr const char* kTextPrintFailed = "Printing failed";
 
 // MIDI output devices: how they make sound and what they support.

@@ -187,6 +187,7 @@ std::vector<SettingDescriptor> makeTable() {
                            SettingRange{7, 60, 21}));
     table.push_back(number(kSettings, "ver_l_upchk", &R::versionAtLastCheck, kWindow, kVersionRange,
                            versionAtLastCheck));
+    table.push_back(text(kSettings, "web_host", &R::webHost, kWindow));
     table.push_back(number(kHtml, "bgcol", &R::htmlBackground, kWindow));
     table.push_back(number(kHtml, "txtcol", &R::htmlText, kWindow));
     table.push_back(

@@ -83,6 +83,8 @@ struct SettingsRecord {
     bool chordTitle = true;
     bool chordTitleTop = true;
     TitleJustification chordTitleJustify = TitleJustification::Centre;
+    // The maker's web host, where the version file is published.
+    std::string webHost = "daskor.com";
     std::vector<std::uint8_t> windowPlacement;
 
     DotMode dotMode() const { return graphx == DotMode::Plain ? DotMode::Plain : DotMode::Smooth; }

@@ -1,6 +1,8 @@
 #include "shell/melvore_app.h"
 
 #include "shell/main_frame.h"
+#include "shell/update_command.h"
+#include "update/clock.h"
 
 namespace melvore {
 
@@ -10,6 +12,11 @@ MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
     m_doc.connectMidiOut(*m_midi);
     m_frame = std::make_unique<CMainFrame>(storage, m_settings, m_doc, m_userDirStore);
     m_ui.setWindow(m_frame.get());
+    m_updates =
+        std::make_unique<UpdateCommand>(m_settings, m_web, SystemClock().localNow(), m_frame.get());
+    // After the window is up and the settings are read; the answer comes later.
+    QObject::connect(m_frame.get(), &CMainFrame::startedUp, m_updates.get(),
+                     &UpdateCommand::runStartUpCheck);
 }
 
 MelvoreApp::~MelvoreApp() {

@@ -4,6 +4,7 @@
 
 #include "document/mvwin_doc.h"
 #include "files/user_directory_store.h"
+#include "platform/qt_https_fetch.h"
 #include "platform/qt_text_files.h"
 #include "settings/settings.h"
 #include "shell/message_box_ui.h"
@@ -14,6 +15,7 @@ class QSettings;
 namespace melvore {
 
 class CMainFrame;
+class UpdateCommand;
 
 // What one run of the program owns. The main window is made last and goes first, so the
 // settings and the document outlive every widget and every command that refers to them.
@@ -30,6 +32,8 @@ public:
     Settings& settings() { return m_settings; }
     CMvwinDoc& document() { return m_doc; }
     CMainFrame& frame() { return *m_frame; }
+    // The update check, for "Check Now" and the download button of the Options sheet.
+    UpdateCommand& updates() { return *m_updates; }
 
 private:
     Settings m_settings;
@@ -39,6 +43,8 @@ private:
     QtTextFiles m_files;
     UserDirectoryStore m_userDirStore;
     std::unique_ptr<CMainFrame> m_frame;
+    QtHttpsFetch m_web;
+    std::unique_ptr<UpdateCommand> m_updates;
 };
 
 }  // namespace melvore

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace melvore {
 
@@ -39,11 +40,12 @@ Result<void> checkHttpsUrl(std::string_view url) {
     return {};
 }
 
-Result<std::string> HttpsFetch::fetch(const std::string& url) {
+void HttpsFetch::fetch(const std::string& url, std::size_t maxBytes, Done done) {
     if (Result<void> checked = checkHttpsUrl(url); !checked) {
-        return checked.error();
+        done(checked.error());
+        return;
     }
-    return get(url);
+    get(url, maxBytes, std::move(done));
 }
 
 }  // namespace melvore

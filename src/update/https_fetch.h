@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,19 +13,22 @@ namespace melvore {
 // gives NotHttps.
 Result<void> checkHttpsUrl(std::string_view url);
 
-// Fetches small text files from the web, such as the published version file.
+// Fetches small text files from the web, such as the published version file. A fetch may
+// finish at once or later, from the program's event loop; either way `done` is called once.
 class HttpsFetch {
 public:
+    using Done = std::function<void(Result<std::string>)>;
+
     virtual ~HttpsFetch() = default;
 
-    // The body of the file at `url`. An address that checkHttpsUrl refuses is never
-    // requested.
-    Result<std::string> fetch(const std::string& url);
+    // Gives `done` the first `maxBytes` bytes of the file at `url` (a longer file is cut, not
+    // refused). An address that checkHttpsUrl refuses is never requested.
+    void fetch(const std::string& url, std::size_t maxBytes, Done done);
 
 protected:
     // Gets the file from the server itself, never from a cache, through the system's proxy
     // settings. Gives NetworkFailure, TlsFailure or HttpStatus on failure.
-    virtual Result<std::string> get(const std::string& url) = 0;
+    virtual void get(const std::string& url, std::size_t maxBytes, Done done) = 0;
 };
 
 }  // namespace melvore

@@ -45,6 +45,7 @@ inline SettingsRecord unusualRecord() {
     r.checkCount = 17;
     r.checkIntervalDays = 60;
     r.versionAtLastCheck = 0x9FFFF;
+    r.webHost = "updates.example.org:8443";
     r.htmlBackground = 0x00FF8000;
     r.htmlText = 0x000080FF;
     r.htmlFontIndex = 5;

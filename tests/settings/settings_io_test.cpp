@@ -307,6 +307,7 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
         {"Settings", "upchk_dy_itvl", I},
         {"Settings", "ver_l_upchk", I},
         {"Settings", "uchk_ct", I},
+        {"Settings", "web_host", S},
         {"HTML", "bgcol", I},
         {"HTML", "txtcol", I},
         {"HTML", "html_fnt_ndx", I},

@@ -34,28 +34,32 @@ private:
     std::optional<std::string> m_old;
 };
 
-LocalDate dateIn(std::chrono::system_clock::time_point time, std::chrono::hours offset) {
-    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(time + offset)};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day()))};
+std::chrono::sys_time<std::chrono::milliseconds> asSysTime(const LocalDateTime& local) {
+    const std::chrono::year_month_day date{
+        std::chrono::year{local.date.year},
+        std::chrono::month{static_cast<unsigned>(local.date.month)},
+        std::chrono::day{static_cast<unsigned>(local.date.day)}};
+    return std::chrono::sys_days{date} + local.timeOfDay;
 }
 
-// today() is the date of now() in the local time zone; read around now() so that a test run
-// at midnight sees one of the two dates.
-TEST(SystemClockTest, TodayIsTheLocalDateOfNow) {
-    const std::pair<const char*, std::chrono::hours> zones[] = {
-        {"UTC0", std::chrono::hours(0)},
-        {"XST-14", std::chrono::hours(14)},
-        {"YST12", std::chrono::hours(-12)},
+// localNow() is now() on the local calendar and wall clock; read around now() so that the
+// reading lies between the two local times whatever the moment of the run.
+TEST(SystemClockTest, LocalNowIsNowInTheLocalTimeZone) {
+    using namespace std::chrono;
+    const std::pair<const char*, hours> zones[] = {
+        {"UTC0", hours(0)},
+        {"XST-14", hours(14)},
+        {"YST12", hours(-12)},
     };
     const SystemClock clock;
     for (const auto& [zone, offset] : zones) {
         const TimeZone local(zone);
-        const LocalDate before = clock.today();
-        const auto now = clock.now();
-        const LocalDate after = clock.today();
-        const LocalDate expected = dateIn(now, offset);
-        EXPECT_TRUE(expected == before || expected == after) << zone;
+        const LocalDateTime before = clock.localNow();
+        const auto expected = floor<milliseconds>(clock.now()) + offset;
+        const LocalDateTime after = clock.localNow();
+        EXPECT_LE(asSysTime(before), expected) << zone;
+        EXPECT_GE(asSysTime(after), expected) << zone;
+        EXPECT_LT(after.timeOfDay, hours(24)) << zone;
     }
 }
 

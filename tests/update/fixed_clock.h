@@ -8,10 +8,11 @@ namespace melvore {
 class FixedClock : public Clock {
 public:
     std::chrono::system_clock::time_point now() const override { return time; }
-    LocalDate today() const override { return date; }
+    LocalDateTime localNow() const override { return {date, timeOfDay}; }
 
     std::chrono::system_clock::time_point time{};
     LocalDate date{1970, 1, 1};
+    std::chrono::milliseconds timeOfDay{0};
 };
 
 }  // namespace melvore

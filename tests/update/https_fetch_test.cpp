@@ -11,6 +11,13 @@
 namespace melvore {
 namespace {
 
+// What a fetch gave; the fake answers before fetch() returns.
+Result<std::string> fetchNow(HttpsFetch& web, const std::string& url) {
+    Result<std::string> fetched = EdgeError{EdgeErrorKind::NetworkFailure, "no answer"};
+    web.fetch(url, 511, [&](Result<std::string> answer) { fetched = std::move(answer); });
+    return fetched;
+}
+
 TEST(CheckHttpsUrlTest, AcceptsOnlyHttpsAddressesWithAHost) {
     const std::pair<const char*, bool> cases[] = {
         {"https://example.org/Melvore/curver.txt", true},
@@ -42,11 +49,11 @@ TEST(HttpsFetchTest, RequestsOnlyHttpsAddresses) {
     FakeHttpsFetch web;
     web.answers.emplace("https://example.org/curver.txt", std::string("1|41|https://example.org"));
 
-    const Result<std::string> published = web.fetch("https://example.org/curver.txt");
+    const Result<std::string> published = fetchNow(web, "https://example.org/curver.txt");
     ASSERT_TRUE(published.ok());
     EXPECT_EQ(published.value(), "1|41|https://example.org");
 
-    const Result<std::string> plain = web.fetch("http://example.org/curver.txt");
+    const Result<std::string> plain = fetchNow(web, "http://example.org/curver.txt");
     ASSERT_FALSE(plain.ok());
     EXPECT_EQ(plain.error().kind, EdgeErrorKind::NotHttps);
 
@@ -57,7 +64,7 @@ TEST(HttpsFetchTest, PassesTheNetworksFailureOn) {
     FakeHttpsFetch web;
     web.answers.emplace("https://example.org/curver.txt",
                         EdgeError{EdgeErrorKind::TlsFailure, "certificate expired"});
-    const Result<std::string> published = web.fetch("https://example.org/curver.txt");
+    const Result<std::string> published = fetchNow(web, "https://example.org/curver.txt");
     ASSERT_FALSE(published.ok());
     EXPECT_EQ(published.error(), (EdgeError{EdgeErrorKind::TlsFailure, "certificate expired"}));
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <chrono>
+#include <memory>
+
+#include "update/https_fetch.h"
+
+class QNetworkAccessManager;
+
+namespace melvore {
+
+// Fetches over HTTPS with Qt Network, without blocking: the answer comes from the event loop.
+// Always from the server (no cache), through the system's proxy settings, with the server's
+// certificate checked; a fetch that stalls for `timeout` fails. Only the first bytes asked
+// for are read: the rest of a longer answer is never downloaded.
+class QtHttpsFetch : public HttpsFetch {
+public:
+    static constexpr std::chrono::milliseconds kTimeout{10'000};
+
+    // With `extraAuthorities` (for tests), only they and the system authorities that are
+    // already loaded are trusted; without them, every authority the system trusts.
+    explicit QtHttpsFetch(const QList<QSslCertificate>& extraAuthorities = {},
+                          std::chrono::milliseconds timeout = kTimeout);
+    // Fetches still under way end without an answer.
+    ~QtHttpsFetch() override;
+    QtHttpsFetch(const QtHttpsFetch&) = delete;
+    QtHttpsFetch& operator=(const QtHttpsFetch&) = delete;
+
+protected:
+    void get(const std::string& url, std::size_t maxBytes, Done done) override;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QSslConfiguration m_tls;
+    std::chrono::milliseconds m_timeout;
+};
+
+}  // namespace melvore
