@@ -2,20 +2,19 @@
 
 #include <QVBoxLayout>
 
+#include "dialogs/font_dlg_filter.h"
 #include "dialogs/page_controls.h"
 
 namespace melvore {
 
-CDlgPPDisplay::CDlgPPDisplay(const DisplayValues& values, FontChooser chooseFont, QWidget* parent)
+CDlgPPDisplay::CDlgPPDisplay(const DisplayValues& values, QWidget* parent)
     : SheetPage(parent),
       m_values(values),
-      m_chooseFont(std::move(chooseFont)),
       m_notesColour(addPageCheck(this, tr("Notes Colour"), values.notesColour)),
       m_notesOnFrets(addPageCheck(this, tr("Notes on frets"), values.notesOnFrets)),
       m_filterFonts(addPageCheck(this, tr("Filter fonts"), values.filterFonts)) {
     auto* fontButton = addPageButton(this, tr("Font Title..."));
-    fontButton->setEnabled(static_cast<bool>(m_chooseFont));
-    connect(fontButton, &QPushButton::clicked, this, &CDlgPPDisplay::chooseFont);
+    connect(fontButton, &QPushButton::clicked, this, &CDlgPPDisplay::pickFont);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_notesColour);
@@ -36,9 +35,10 @@ DisplayValues CDlgPPDisplay::values() const {
     return values;
 }
 
-void CDlgPPDisplay::chooseFont() {
+void CDlgPPDisplay::pickFont() {
     const FontSetting& current = m_chosenFont ? *m_chosenFont : m_values.chordHeaderFont;
-    if (auto chosen = m_chooseFont(current, m_filterFonts->isChecked())) {
+    FontSetting chosen = current;
+    if (chooseFont(this, chosen, FontPage::Display, m_filterFonts->isChecked())) {
         m_chosenFont = std::move(chosen);
         setModified(true);
     }

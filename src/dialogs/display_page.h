@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "dialogs/font_chooser.h"
+#include "settings/settings_record.h"
 #include "dialogs/sheet_page.h"
 
 class QCheckBox;
@@ -22,17 +22,16 @@ class CDlgPPDisplay : public SheetPage {
     Q_OBJECT
 
 public:
-    CDlgPPDisplay(const DisplayValues& values, FontChooser chooseFont, QWidget* parent = nullptr);
+    explicit CDlgPPDisplay(const DisplayValues& values, QWidget* parent = nullptr);
 
     DisplayValues values() const;
     // The font the user chose on this page, if any.
     const std::optional<FontSetting>& chosenFont() const { return m_chosenFont; }
 
 private:
-    void chooseFont();
+    void pickFont();
 
     DisplayValues m_values;
-    FontChooser m_chooseFont;
     std::optional<FontSetting> m_chosenFont;
     QCheckBox* m_notesColour;
     QCheckBox* m_notesOnFrets;

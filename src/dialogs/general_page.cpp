@@ -80,7 +80,11 @@ CDlgPPGeneral::CDlgPPGeneral(const GeneralValues& values, int ownVersion, Update
     connect(m_webUpdates, &QCheckBox::toggled, m_interval, &QWidget::setEnabled);
     connect(m_interval, &QSpinBox::textChanged, this, [this] { setModified(true); });
     auto* checkNowButton = addPageButton(updates, tr("Check Now"));
-    connect(checkNowButton, &QPushButton::clicked, this, &CDlgPPGeneral::checkNow);
+    connect(checkNowButton, &QPushButton::clicked, this, [this] {
+        if (m_actions.checkNow) {
+            m_actions.checkNow();
+        }
+    });
     connect(m_download, &QPushButton::clicked, this, [this] {
         if (m_actions.goToDownloadPage) {
             m_actions.goToDownloadPage();
@@ -137,19 +141,15 @@ void CDlgPPGeneral::showLatestVersion(int version) {
     m_download->setEnabled(m_ownVersion < version);
 }
 
-void CDlgPPGeneral::checkNow() {
-    if (!m_actions.checkNow) {
+void CDlgPPGeneral::showCheckResult(std::uint32_t result, int lastCheckDate, int checkCount) {
+    if ((result & kCheckSucceeded) == 0) {
         return;
     }
-    const UpdateCheckOutcome outcome = m_actions.checkNow();
-    if ((outcome.result & kCheckSucceeded) == 0) {
-        return;
-    }
-    m_values.lastCheckDate = outcome.lastCheckDate;
-    m_values.checkCount = outcome.checkCount;
-    m_lastChecked->setText(lastCheckedText(outcome.lastCheckDate, outcome.checkCount));
-    const int published = static_cast<int>(outcome.result & kVersionBits);
-    if ((outcome.result & kNewerPublished) != 0 && published > m_ownVersion) {
+    m_values.lastCheckDate = lastCheckDate;
+    m_values.checkCount = checkCount;
+    m_lastChecked->setText(lastCheckedText(lastCheckDate, checkCount));
+    const int published = static_cast<int>(result & kVersionBits);
+    if ((result & kNewerPublished) != 0 && published > m_ownVersion) {
         m_values.latestVersion = published;
         showLatestVersion(published);
     }

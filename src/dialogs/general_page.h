@@ -26,16 +26,10 @@ struct GeneralValues {
     int latestVersion = 0;  // (major * 65536) + minor, from the last check
 };
 
-// What "Check Now" found: the check's result bits and the settings it left.
-struct UpdateCheckOutcome {
-    std::uint32_t result = 0;
-    int lastCheckDate = 19700101;
-    int checkCount = 0;
-};
-
-// The General page's update buttons run these.
+// The General page's update buttons run these; a check's answer comes back later through
+// `showCheckResult`.
 struct UpdateActions {
-    std::function<UpdateCheckOutcome()> checkNow;
+    std::function<void()> checkNow;
     std::function<void()> goToDownloadPage;
 };
 
@@ -53,9 +47,11 @@ public:
     GeneralValues values() const;
     bool validatePage() override;
 
+    // What "Check Now" found: its result word and the settings a successful check left.
+    void showCheckResult(std::uint32_t result, int lastCheckDate, int checkCount);
+
 private:
     void showLatestVersion(int version);
-    void checkNow();
 
     GeneralValues m_values;
     int m_ownVersion;

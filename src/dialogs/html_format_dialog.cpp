@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/run_modal.h"
 #include "files/html_page.h"
 
@@ -26,7 +25,7 @@ QColor qColour(int rgb) {
 }  // namespace
 
 CHTMLFormatDlg::CHTMLFormatDlg(const HtmlFormat& format, QWidget* parent)
-    : QDialog(parent),
+    : SheetPage(parent),
       m_format(format),
       m_fonts(new QComboBox(this)),
       m_fontGroup(new QGroupBox("Melvore Html Font", this)),
@@ -34,7 +33,6 @@ CHTMLFormatDlg::CHTMLFormatDlg(const HtmlFormat& format, QWidget* parent)
       m_preview(new QLabel("Colour settings", this)),
       m_inlineStyle(new QCheckBox("Enable inline style", this)),
       m_language(new QCheckBox("Incl. Language tag", this)) {
-    setWindowTitle("HTML");
     auto* layout = new QVBoxLayout(this);
 
     m_fonts->setObjectName("htmlFont");
@@ -84,9 +82,16 @@ CHTMLFormatDlg::CHTMLFormatDlg(const HtmlFormat& format, QWidget* parent)
     connect(m_language, &QCheckBox::toggled, this, [this](bool on) { m_format.language = on; });
     layout->addWidget(m_inlineStyle);
     layout->addWidget(m_language);
-    layout->addWidget(makeOkCancelButtons(this));
     showInlineStyle();
     showColours();
+
+    const auto markModified = [this] { setModified(true); };
+    for (QPushButton* button : {text, background, defaults}) {
+        connect(button, &QPushButton::clicked, this, markModified);
+    }
+    connect(m_fonts, &QComboBox::activated, this, markModified);
+    connect(m_inlineStyle, &QCheckBox::toggled, this, markModified);
+    connect(m_language, &QCheckBox::toggled, this, markModified);
 }
 
 HtmlFormat CHTMLFormatDlg::format() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/sheet_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ struct HtmlFormat {
 
 // The HTML page: how saved pages look. The font and colour controls are enabled only while
 // the inline style is on; the colour group's preview shows the text colour on the background.
-class CHTMLFormatDlg : public QDialog {
+class CHTMLFormatDlg : public SheetPage {
     Q_OBJECT
 
 public:

@@ -6,15 +6,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/font_dlg_filter.h"
 #include "dialogs/page_controls.h"
 
 namespace melvore {
 
-CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, FontChooser chooseFont,
+CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount,
                        QWidget* parent)
     : SheetPage(parent),
       m_values(values),
-      m_chooseFont(std::move(chooseFont)),
       m_pageTitle(addPageCheck(this, tr("Display Page Title"), values.pageTitle)),
       m_chordTitle(addPageCheck(this,
                                 tr("Default to Display Chord Titles\non saving to Scratch Pad"),
@@ -39,8 +39,7 @@ CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, FontC
     connect(m_justification, &QButtonGroup::idClicked, this, &CDlgPPSpad::markChanged);
 
     auto* fontButton = addPageButton(this, tr("Chord Title Font..."));
-    fontButton->setEnabled(static_cast<bool>(m_chooseFont));
-    connect(fontButton, &QPushButton::clicked, this, &CDlgPPSpad::chooseFont);
+    connect(fontButton, &QPushButton::clicked, this, &CDlgPPSpad::pickFont);
 
     const bool hasEntries = entryCount > 0;
     m_setAll->setEnabled(hasEntries);
@@ -92,9 +91,10 @@ void CDlgPPSpad::markChanged() {
     setModified(true);
 }
 
-void CDlgPPSpad::chooseFont() {
+void CDlgPPSpad::pickFont() {
     const FontSetting& current = m_chosenFont ? *m_chosenFont : m_values.titleFont;
-    if (auto chosen = m_chooseFont(current, m_filterFonts->isChecked())) {
+    FontSetting chosen = current;
+    if (chooseFont(this, chosen, FontPage::ScratchPad, m_filterFonts->isChecked())) {
         m_chosenFont = std::move(chosen);
         markChanged();
     }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "dialogs/font_chooser.h"
+#include "settings/settings_record.h"
 #include "dialogs/sheet_page.h"
 
 class QButtonGroup;
@@ -29,7 +29,7 @@ class CDlgPPSpad : public SheetPage {
     Q_OBJECT
 
 public:
-    CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, FontChooser chooseFont,
+    CDlgPPSpad(const ScratchPadPageValues& values, int entryCount,
                QWidget* parent = nullptr);
 
     ScratchPadPageValues values() const;
@@ -38,10 +38,9 @@ public:
 
 private:
     void markChanged();
-    void chooseFont();
+    void pickFont();
 
     ScratchPadPageValues m_values;
-    FontChooser m_chooseFont;
     std::optional<FontSetting> m_chosenFont;
     bool m_changed = false;
     QCheckBox* m_pageTitle;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "dialogs/ok_cancel_buttons.h"
 #include "resources/instrument_names.h"
 
 namespace melvore {
@@ -20,12 +19,11 @@ constexpr StrumSlots kEMajor = {40, 47, 52, 56, 59, 64};
 
 CSoundSetDialog::CSoundSetDialog(const SoundSettings& sound, const StrumSlots& testNotes,
                                  MidiOut& midi, QWidget* parent)
-    : QDialog(parent),
+    : SheetPage(parent),
       m_openingInstrument(sound.instrument),
       m_testNotes(testNotes == StrumSlots{} ? kEMajor : testNotes),
       m_midi(midi),
       m_instruments(new QComboBox(this)) {
-    setWindowTitle("Sound");
     auto* grid = new QGridLayout(this);
     auto* instrumentLabel = new QLabel("Instrument", this);
     instrumentLabel->setBuddy(m_instruments);
@@ -36,7 +34,10 @@ CSoundSetDialog::CSoundSetDialog(const SoundSettings& sound, const StrumSlots& t
     }
     const int program = sound.instrument - kFirstInstrument;
     m_instruments->setCurrentIndex(program >= 0 && program <= 127 ? program : -1);
-    connect(m_instruments, &QComboBox::activated, this, [this] { m_instrumentChanged = true; });
+    connect(m_instruments, &QComboBox::activated, this, [this] {
+        m_instrumentChanged = true;
+        setModified(true);
+    });
     grid->addWidget(instrumentLabel, 0, 0, 1, 4);
     grid->addWidget(m_instruments, 1, 0, 1, 4);
 
@@ -58,7 +59,6 @@ CSoundSetDialog::CSoundSetDialog(const SoundSettings& sound, const StrumSlots& t
     const int row = grid->rowCount();
     grid->addWidget(defaults, row, 0, 1, 2);
     grid->addWidget(testButton, row, 2, 1, 2);
-    grid->addWidget(makeOkCancelButtons(this), row + 1, 0, 1, 4);
 }
 
 QScrollBar* CSoundSetDialog::addValue(const char* label, const char* low, const char* high,
@@ -80,6 +80,7 @@ QScrollBar* CSoundSetDialog::addValue(const char* label, const char* low, const 
     };
     show(bar->value());
     connect(bar, &QScrollBar::valueChanged, shown, show);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { setModified(true); });
     grid->addWidget(name, row, 0);
     grid->addWidget(shown, row, 3);
     grid->addWidget(new QLabel(low, this), row + 1, 0);
@@ -115,11 +116,10 @@ void CSoundSetDialog::test() {
     }
 }
 
-void CSoundSetDialog::reject() {
+void CSoundSetDialog::cancelPage() {
     if (sound().instrument != m_openingInstrument) {
         static_cast<void>(m_midi.setProgram(programForInstrument(m_openingInstrument)));
     }
-    QDialog::reject();
 }
 
 }  // namespace melvore

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/sheet_page.h"
 
 #include "sound/midi_out.h"
 #include "sound/sound_settings.h"
@@ -15,7 +15,7 @@ namespace melvore {
 // The Sound page: the instrument, the velocity, how long a note sounds and how far apart the
 // strings of a strum start. Test plays the chord handed in (the first fingering, 6th string
 // first) on the page's values, and Cancel gives the device back the instrument it had.
-class CSoundSetDialog : public QDialog {
+class CSoundSetDialog : public SheetPage {
     Q_OBJECT
 
 public:
@@ -25,7 +25,7 @@ public:
     // The values on the page.
     SoundSettings sound() const;
 
-    void reject() override;
+    void cancelPage() override;
 
 private:
     QScrollBar* addValue(const char* label, const char* low, const char* high, int minimum,

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/string_tuner.h"
 #include "sound/timed_notes.h"
 
@@ -28,7 +27,7 @@ QPushButton* makeButton(const QString& text, const QString& objectName, QWidget*
 
 CTuningDialog::CTuningDialog(const Tuning& tuning, const NoteNameTable& names, bool soundOnAdjust,
                              const SoundSettings& sound, MidiOut& midi, QWidget* parent)
-    : QDialog(parent),
+    : SheetPage(parent),
       m_tuning(tuning),
       m_names(names),
       m_sound(sound),
@@ -37,7 +36,6 @@ CTuningDialog::CTuningDialog(const Tuning& tuning, const NoteNameTable& names, b
       m_regular(makeButton("Set &Regular", "regularButton", this)),
       m_openTuning(makeButton(QString(), "openTuningButton", this)),
       m_openTuningName(new QLabel(this)) {
-    setWindowTitle("Tuning");
     auto* grid = new QGridLayout(this);
     // The strings from the 6th on the left to the 1st on the right, as they are listed.
     for (int string = kStringCount - 1; string >= 0; --string) {
@@ -46,7 +44,7 @@ CTuningDialog::CTuningDialog(const Tuning& tuning, const NoteNameTable& names, b
 
     m_soundOnAdjust->setObjectName("soundOnAdjust");
     m_soundOnAdjust->setChecked(soundOnAdjust);
-    connect(m_soundOnAdjust, &QCheckBox::toggled, this, [this] { m_modified = true; });
+    connect(m_soundOnAdjust, &QCheckBox::toggled, this, [this] { setModified(true); });
     grid->addWidget(m_soundOnAdjust, 2, 0, 1, kStringCount);
 
     connect(m_regular, &QPushButton::clicked, this, &CTuningDialog::setRegular);
@@ -57,7 +55,6 @@ CTuningDialog::CTuningDialog(const Tuning& tuning, const NoteNameTable& names, b
     grid->addWidget(m_regular, 3, 0, 1, 2);
     grid->addWidget(m_openTuning, 3, 2, 1, 2);
     grid->addWidget(m_openTuningName, 3, 4, 1, 2);
-    grid->addWidget(makeOkCancelButtons(this), 4, 0, 1, kStringCount);
     showTuning();
 }
 
@@ -88,19 +85,19 @@ void CTuningDialog::retune(int string, int direction) {
     if (soundOnAdjust()) {
         sound(string);
     }
-    m_modified = true;
+    setModified(true);
     showTuning();
 }
 
 void CTuningDialog::setRegular() {
     m_tuning = kStandardTuning;
-    m_modified = true;
+    setModified(true);
     showTuning();
 }
 
 void CTuningDialog::setNextOpenTuning() {
     m_tuning = openTuning(m_cycle.next).tuning;
-    m_modified = true;
+    setModified(true);
     showTuning();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/sheet_page.h"
 #include <array>
 
 #include "music/notes.h"
@@ -21,7 +21,7 @@ class StringTuner;
 // tunings A, C, D, E, G, always naming the one it sets next. Each string's button sounds its
 // note, and so does every step when sound on adjusting is ticked. The page works on a copy;
 // whoever opened it takes `tuning()` and `soundOnAdjust()` when it was `modified()`.
-class CTuningDialog : public QDialog {
+class CTuningDialog : public SheetPage {
     Q_OBJECT
 
 public:
@@ -30,7 +30,6 @@ public:
 
     const Tuning& tuning() const { return m_tuning; }
     bool soundOnAdjust() const;
-    bool modified() const { return m_modified; }
 
 private:
     void addString(int string, int column);
@@ -46,7 +45,6 @@ private:
     SoundSettings m_sound;
     MidiOut& m_midi;
     OpenTuningCycle m_cycle;
-    bool m_modified = false;
     std::array<StringTuner*, kStringCount> m_tuners{};
     QCheckBox* m_soundOnAdjust;
     QPushButton* m_regular;

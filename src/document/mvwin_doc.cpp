@@ -262,7 +262,6 @@ CommandState CMvwinDoc::StateOf(int command) const {
             return {pad && m_scratchPad.changed(), false};
         case cmd::kMelvore:
         case cmd::kChordDirectory:
-        case cmd::kTuningPage:
         case cmd::kUserDirectory:
             return {!pad, false};
         case cmd::kClear:

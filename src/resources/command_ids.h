@@ -30,12 +30,6 @@ inline constexpr int kEndHistory = 32822;
 inline constexpr int kStartHistory = 32823;
 inline constexpr int kAddChordToUserDirectory = 32824;
 inline constexpr int kDonate = 32827;
-// The Sound page, from the Tools menu until the Options sheet holds it.
-inline constexpr int kSoundPage = 32830;
-// The Tuning page, from the Tools menu until the Options sheet holds it.
-inline constexpr int kTuningPage = 32835;
-// The HTML settings page, on the File menu until the Options sheet hosts it.
-inline constexpr int kHtmlFormat = 32880;
 
 inline constexpr int kNew = 57600;
 inline constexpr int kSave = 57603;

@@ -8,10 +8,9 @@ namespace melvore {
 
 namespace {
 
-constexpr std::array<MenuItem, 7> kFileMenu = {{
+constexpr std::array<MenuItem, 6> kFileMenu = {{
     {cmd::kLoadHtml, "&Load HTML to Scratch Pad", true},
-    {cmd::kSaveAsHtml, "Save &As HTML...", false},
-    {cmd::kHtmlFormat, "&HTML Format...", true},
+    {cmd::kSaveAsHtml, "Save &As HTML...", true},
     {cmd::kPrint, "&Print...\tCtrl+P", false},
     {cmd::kPrintPreview, "Print Pre&view", false},
     {cmd::kPrintSetup, "P&rint Setup...", true},
@@ -50,11 +49,9 @@ constexpr std::array<MenuItem, 16> kViewMenu = {{
     {cmd::kSize, "Si&ze...", false},
 }};
 
-constexpr std::array<MenuItem, 4> kToolsMenu = {{
+constexpr std::array<MenuItem, 2> kToolsMenu = {{
     {cmd::kLanguage, "Language...", true},
     {cmd::kOptions, "&Options...", false},
-    {cmd::kSoundPage, "&Sound...", false},
-    {cmd::kTuningPage, "&Tuning...", false},
 }};
 
 constexpr std::array<MenuItem, 3> kHelpMenu = {{

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "dialogs/html_format_dialog.h"
 #include "dialogs/run_modal.h"
 #include "document/html_page_commands.h"
 #include "document/mvwin_doc.h"
@@ -78,24 +77,6 @@ std::optional<std::string> runLoadHtml(QWidget* parent, CMvwinDoc& doc) {
     }
     const QtTextFiles files;
     return loadPage(doc, files, path->toStdString());
-}
-
-void runHtmlFormat(QWidget* parent, Settings& settings) {
-    const SettingsRecord& record = settings.record();
-    CHTMLFormatDlg dialog({record.htmlFontIndex, record.htmlText, record.htmlBackground,
-                           record.htmlInlineStyle, record.htmlLanguage},
-                          parent);
-    if (runModal(dialog) != QDialog::Accepted) {
-        return;
-    }
-    const HtmlFormat format = dialog.format();
-    settings.change([&format](SettingsRecord& changed) {
-        changed.htmlFontIndex = format.fontIndex;
-        changed.htmlText = format.textColour;
-        changed.htmlBackground = format.backgroundColour;
-        changed.htmlInlineStyle = format.inlineStyle;
-        changed.htmlLanguage = format.language;
-    });
 }
 
 }  // namespace melvore

@@ -8,7 +8,6 @@ class QWidget;
 namespace melvore {
 
 class CMvwinDoc;
-class Settings;
 struct SettingsRecord;
 struct ViewFaces;
 
@@ -26,8 +25,5 @@ std::optional<std::string> runSaveHtml(QWidget* parent, CMvwinDoc& doc,
 
 // "&Load HTML to Scratch Pad": asks for a page and loads its chords into the scratch pad.
 std::optional<std::string> runLoadHtml(QWidget* parent, CMvwinDoc& doc);
-
-// The HTML settings page; OK applies its values to the settings.
-void runHtmlFormat(QWidget* parent, Settings& settings);
 
 }  // namespace melvore

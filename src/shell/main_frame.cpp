@@ -20,7 +20,6 @@
 #include "dialogs/chdir_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/size_dialog.h"
-#include "dialogs/sound_set_dialog.h"
 #include "display/mvwin_view.h"
 #include "platform/qsettings_store.h"
 #include "resources/command_ids.h"
@@ -37,7 +36,6 @@
 #include "shell/print_commands.h"
 #include "shell/scratch_pad_attributes.h"
 #include "shell/toolbar_icons.h"
-#include "shell/tuning_command.h"
 #include "shell/user_directory_commands.h"
 #include "shell/window_placement.h"
 
@@ -77,7 +75,7 @@ CMainFrame::CMainFrame(QSettings& storage, Settings& settings, CMvwinDoc& doc,
       m_settings(settings),
       m_doc(doc),
       m_userDirStore(userDirStore),
-      m_options(doc, settings, {}, {}) {
+      m_options(doc, settings) {
     loadSettings();
     m_view = new CMvwinView(m_doc, m_settings, this);
     setCentralWidget(m_view);
@@ -324,7 +322,6 @@ void CMainFrame::createHandlers() {
         {cmd::kSave,
          [this] { warnIfAny(runSaveHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
         {cmd::kLoadHtml, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
-        {cmd::kHtmlFormat, [this] { runHtmlFormat(this, m_settings); }},
         {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay, [&doc] { doc.OnChordDisplay(); }},
@@ -344,8 +341,6 @@ void CMainFrame::createHandlers() {
         {cmd::kSize, [this] { chooseChordSize(); }},
         {cmd::kLanguage, [this] { chooseLanguage(); }},
         {cmd::kOptions, [this] { m_options.run(this); }},
-        {cmd::kSoundPage, [this] { chooseSound(); }},
-        {cmd::kTuningPage, [this] { runTuningPage(m_doc, m_settings, this); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
         {cmd::kAbout, [this] { runAboutCommand(this); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
@@ -371,13 +366,6 @@ void CMainFrame::chooseDirectoryChord() {
     CChdirDialog dialog(m_doc.directoryRoot(), m_doc.directoryType(), m_settings->shortNames, this);
     if (runModal(dialog) == QDialog::Accepted) {
         m_doc.chooseDirectoryChord(dialog.root(), dialog.selectedIndex(), dialog.shortNames());
-    }
-}
-
-void CMainFrame::chooseSound() {
-    CSoundSetDialog dialog(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut(), this);
-    if (runModal(dialog) == QDialog::Accepted) {
-        m_doc.applySoundSettings(dialog.sound(), m_settings->midiOutputName);
     }
 }
 

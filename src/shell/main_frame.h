@@ -45,6 +45,7 @@ public:
     void runCommand(int command);
 
     CMvwinView* view() const { return m_view; }
+    OptionsCommand& options() { return m_options; }
     PrintCommands& printing() { return *m_printing; }
 
 signals:
@@ -77,7 +78,6 @@ private:
 
     void chooseDirectoryChord();
     void chooseChordSize();
-    void chooseSound();
     void chooseLanguage();
     void startNewDocument();
     void openDonationPage();

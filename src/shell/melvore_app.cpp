@@ -15,6 +15,7 @@ MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
     m_updates =
         std::make_unique<UpdateCommand>(m_settings, m_web, SystemClock().localNow(), m_frame.get());
     // After the window is up and the settings are read; the answer comes later.
+    m_frame->options().setUpdates(*m_updates);
     QObject::connect(m_frame.get(), &CMainFrame::startedUp, m_updates.get(),
                      &UpdateCommand::runStartUpCheck);
 }

@@ -1,11 +1,16 @@
 #include "shell/options_command.h"
 
 #include "dialogs/display_page.h"
+#include "dialogs/general_page.h"
+#include "dialogs/html_format_dialog.h"
 #include "dialogs/options_sheet.h"
 #include "dialogs/run_modal.h"
 #include "dialogs/scratch_pad_page.h"
+#include "dialogs/sound_set_dialog.h"
+#include "dialogs/tuning_dialog.h"
 #include "document/mvwin_doc.h"
 #include "settings/settings.h"
+#include "shell/update_command.h"
 #include "version.h"
 
 namespace melvore {
@@ -89,39 +94,79 @@ void applyScratchPad(const CDlgPPSpad& page, CMvwinDoc& doc, Settings& settings)
     }
 }
 
+HtmlFormat htmlFormat(const SettingsRecord& settings) {
+    return {settings.htmlFontIndex, settings.htmlText, settings.htmlBackground,
+            settings.htmlInlineStyle, settings.htmlLanguage};
+}
+
+void applyHtml(const CHTMLFormatDlg& page, Settings& settings) {
+    const HtmlFormat format = page.format();
+    settings.change([&format](SettingsRecord& record) {
+        record.htmlFontIndex = format.fontIndex;
+        record.htmlText = format.textColour;
+        record.htmlBackground = format.backgroundColour;
+        record.htmlInlineStyle = format.inlineStyle;
+        record.htmlLanguage = format.language;
+    });
+}
+
+UpdateActions updateActions(UpdateCommand* updates) {
+    if (updates == nullptr) {
+        return {};
+    }
+    return {[updates] { updates->runUpdateCheck(true); },
+            [updates] { updates->goToDownloadPage(); }};
+}
+
 }  // namespace
 
-OptionsCommand::OptionsCommand(CMvwinDoc& doc, Settings& settings, FontChooser chooseFont,
-                               UpdateActions updateActions)
-    : m_doc(doc),
-      m_settings(settings),
-      m_chooseFont(std::move(chooseFont)),
-      m_updateActions(std::move(updateActions)) {}
+OptionsCommand::OptionsCommand(CMvwinDoc& doc, Settings& settings)
+    : m_doc(doc), m_settings(settings) {}
 
 void OptionsCommand::run(QWidget* parent) {
     const bool scratchPadView = m_doc.scratchPadMode();
     const SettingsRecord& settings = m_settings.record();
     CMvWin32PropertySheet sheet(parent);
-    auto* display = new CDlgPPDisplay(displayValues(settings), m_chooseFont);
+    auto* display = new CDlgPPDisplay(displayValues(settings));
     sheet.addPage(display, QObject::tr("Display"));
     CDlgPPGeneral* general = nullptr;
+    CTuningDialog* tuning = nullptr;
     if (!scratchPadView) {
-        general = new CDlgPPGeneral(generalValues(settings), kVersionNumber, m_updateActions);
+        general =
+            new CDlgPPGeneral(generalValues(settings), kVersionNumber, updateActions(m_updates));
         sheet.addPage(general, QObject::tr("General"));
         if (settings.versionAtLastCheck > kVersionNumber) {
             sheet.overrideCaption(1, QObject::tr("General*"), true);
         }
+        if (m_updates != nullptr) {
+            QObject::connect(m_updates, &UpdateCommand::checkFinished, general,
+                             [general, this](quint32 result) {
+                                 general->showCheckResult(result, m_settings->lastCheckDate,
+                                                          m_settings->checkCount);
+                             });
+        }
+        tuning = new CTuningDialog(m_doc.tuning(), m_doc.noteNames(), settings.soundStrings,
+                                   m_doc.soundSettings(), m_doc.midiOut());
+        sheet.addPage(tuning, QObject::tr("Tuning"));
     }
-    auto* scratchPad =
-        new CDlgPPSpad(scratchPadValues(settings), m_doc.scratchPad().count(), m_chooseFont);
+    auto* scratchPad = new CDlgPPSpad(scratchPadValues(settings), m_doc.scratchPad().count());
     sheet.addPage(scratchPad, QObject::tr("Scratch Pad"));
+    auto* html = new CHTMLFormatDlg(htmlFormat(settings));
+    sheet.addPage(html, QObject::tr("HTML"));
+    auto* sound = new CSoundSetDialog(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut());
+    sheet.addPage(sound, QObject::tr("Sound"));
 
     QObject::connect(&sheet, &CMvWin32PropertySheet::applyRequested, [&] {
         applyDisplay(*display, m_doc, m_settings);
         if (general != nullptr) {
             applyGeneral(*general, m_doc, m_settings);
         }
+        if (tuning != nullptr && tuning->modified()) {
+            m_doc.acceptTuning(tuning->tuning(), tuning->soundOnAdjust());
+        }
         applyScratchPad(*scratchPad, m_doc, m_settings);
+        applyHtml(*html, m_settings);
+        m_doc.applySoundSettings(sound->sound(), m_settings->midiOutputName);
     });
     int& lastPage = m_lastPage[scratchPadView ? 1 : 0];
     sheet.setActivePage(lastPage);

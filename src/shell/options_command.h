@@ -2,31 +2,31 @@
 
 #include <array>
 
-#include "dialogs/font_chooser.h"
-#include "dialogs/general_page.h"
-
 class QWidget;
 
 namespace melvore {
 
 class CMvwinDoc;
 class Settings;
+class UpdateCommand;
 
 // "&Options...": the Options sheet filled from the settings and the document, applied on OK
 // and Apply. The sheet opens on the page it was left on, remembered for the run separately
 // for the scratch pad and the other views.
 class OptionsCommand {
 public:
-    OptionsCommand(CMvwinDoc& doc, Settings& settings, FontChooser chooseFont,
-                   UpdateActions updateActions);
+    OptionsCommand(CMvwinDoc& doc, Settings& settings);
+
+    // "Check Now" and the download button of the General page run checks through `updates`,
+    // which must outlive every later run of the sheet.
+    void setUpdates(UpdateCommand& updates) { m_updates = &updates; }
 
     void run(QWidget* parent);
 
 private:
     CMvwinDoc& m_doc;
     Settings& m_settings;
-    FontChooser m_chooseFont;
-    UpdateActions m_updateActions;
+    UpdateCommand* m_updates = nullptr;
     std::array<int, 2> m_lastPage{};  // other views, scratch pad
 };
 

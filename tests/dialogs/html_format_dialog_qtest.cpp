@@ -13,7 +13,7 @@ using melvore::test::NextDialog;
 
 namespace {
 
-QPushButton* button(QDialog& dialog, const QString& text) {
+QPushButton* button(QWidget& dialog, const QString& text) {
     for (auto* found : dialog.findChildren<QPushButton*>()) {
         if (found->text() == text) {
             return found;

@@ -71,9 +71,9 @@ private slots:
         QCOMPARE(midi.calls.front(), (Call{Call::Kind::SetProgram, 127}));
         QCOMPARE(dialog.sound().instrument, 3127);
 
-        // Cancel gives the device back the instrument it had.
+        // The sheet's Cancel gives the device back the instrument it had.
         midi.calls.clear();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.cancelPage();
         QCOMPARE(midi.calls, (std::vector<Call>{{Call::Kind::SetProgram, 25}}));
     }
 

@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("Size") << cmd::kSize;
         QTest::newRow("Language") << cmd::kLanguage;
         QTest::newRow("User Directory") << cmd::kUserDirectory;
-        QTest::newRow("Tuning") << cmd::kTuningPage;
+        QTest::newRow("Options") << cmd::kOptions;
+        QTest::newRow("About") << cmd::kAbout;
     }
 
     void everyControlOfTheDialogsIsNamed() {

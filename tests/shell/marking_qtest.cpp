@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QtTest>
 
+#include "dialogs/attr_spad_dlg.h"
 #include "display/mvwin_view.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
@@ -143,10 +144,13 @@ private slots:
         QCOMPARE(titles(), (std::vector<std::string>{"0", "1", "4", "3", "2"}));
     }
 
-    void aDoubleClickJustAboveAnEntryAsksForItsAttributes() {
+    void aDoubleClickJustAboveAnEntryOpensItsAttributes() {
         showScratchPadOf(3);
         QSignalSpy asked(m_frame->view(), &CMvwinView::attributesRequested);
+        const melvore::test::NextDialog opened(
+            [](QDialog& dialog) { return qobject_cast<CAttrSPadDlg*>(&dialog) != nullptr; });
         QTest::mouseDClick(viewport(), Qt::LeftButton, {}, inCell(0, 1, 20, 12, layout()));
+        QVERIFY(opened.passed());
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(0).toInt(), 1);
         QTest::mouseDClick(viewport(), Qt::LeftButton, {}, inCell(0, 3, 20, 12, layout()));

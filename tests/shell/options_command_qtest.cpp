@@ -36,6 +36,11 @@ void showTab(QDialog& sheet, const QString& text) {
     }
 }
 
+QString shownTab(QDialog& sheet) {
+    auto* tabs = sheet.findChild<QTabWidget*>();
+    return tabs->tabText(tabs->currentIndex());
+}
+
 template <typename Control>
 Control* control(QDialog& sheet, const QString& text) {
     for (auto* found : sheet.findChildren<Control*>()) {
@@ -83,7 +88,8 @@ private slots:
     void theScratchPadViewHidesGeneralAndTuning() {
         QVERIFY(withSheet([](QDialog& sheet) {
             return sheet.windowTitle() == "Options" &&
-                   tabTexts(sheet) == QStringList{"Display", "General", "Scratch Pad"};
+                   tabTexts(sheet) == QStringList{"Display", "General", "Tuning", "Scratch Pad",
+                                                  "HTML", "Sound", "MIDI Out"};
         }));
         m_app->document().OnScratchPad();
         QVERIFY(withSheet([](QDialog& sheet) {
@@ -93,17 +99,13 @@ private slots:
 
     void theSheetReopensOnItsLastPagePerViewKind() {
         QVERIFY(withSheet([](QDialog& sheet) {
-            showTab(sheet, "Scratch Pad");
+            showTab(sheet, "Sound");
             return true;
         }));
         m_app->document().OnScratchPad();
-        QVERIFY(withSheet([](QDialog& sheet) {
-            return static_cast<CMvWin32PropertySheet&>(sheet).activePage() == 0;
-        }));
+        QVERIFY(withSheet([](QDialog& sheet) { return shownTab(sheet) == "Display"; }));
         m_app->document().OnScratchPad();
-        QVERIFY(withSheet([](QDialog& sheet) {
-            return static_cast<CMvWin32PropertySheet&>(sheet).activePage() == 2;
-        }));
+        QVERIFY(withSheet([](QDialog& sheet) { return shownTab(sheet) == "Sound"; }));
     }
 
     void aNewerPublishedVersionMarksTheGeneralTab() {

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "dialogs/string_tuner.h"
@@ -24,12 +25,33 @@ void pressButton(QDialog& dialog, const char* name, int times = 1) {
     }
 }
 
+// Shows the sheet's tab whose caption is `caption`.
+void showTab(QDialog& sheet, const QString& caption) {
+    auto* tabs = sheet.findChild<QTabWidget*>();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption) {
+            tabs->setCurrentIndex(i);
+        }
+    }
+}
+
 }  // namespace
 
-// Tools > Tuning... on the real window: the page opens on the document's tuning, and OK
+// The Tuning page of the Options sheet on the real window: the page opens on the document's tuning, and OK
 // retunes the document, which searches its chord again.
-class TuningCommandTest : public melvore::test::MainFrameFixture {
+class OptionsTuningTest : public melvore::test::MainFrameFixture {
     Q_OBJECT
+
+private:
+    // Runs `step` on the Tuning page of the Options sheet; the step gets the sheet.
+    bool onTuningPage(const std::function<bool(QDialog&)>& step) {
+        const NextDialog next([&step](QDialog& sheet) {
+            showTab(sheet, "Tuning");
+            return step(sheet);
+        });
+        m_frame->runCommand(cmd::kOptions);
+        return next.passed();
+    }
 
 private slots:
     void init() { QVERIFY(openFrame()); }
@@ -42,14 +64,12 @@ private slots:
         const NoteMask eMajor = doc.noteMask();
         m_midi->calls.clear();
 
-        const NextDialog toOpenG([](QDialog& page) {
+        QVERIFY(onTuningPage([](QDialog& page) {
             pressButton(page, "openTuningButton", 5);  // A, C, D, E, G
             const bool openG = page.findChild<QLabel*>("openTuningName")->text() == "Open G";
             QTest::keyClick(&page, Qt::Key_Return);
             return openG;
-        });
-        m_frame->runCommand(cmd::kTuningPage);
-        QVERIFY(toOpenG.passed());
+        }));
 
         QCOMPARE(doc.tuning(), kNamedTunings[5].tuning);
         QVERIFY(doc.voicingCount() != standardCount);
@@ -62,12 +82,10 @@ private slots:
 
         // The page opens on the tuning it set, and its string button sounds the D of the
         // 6th string with the document's velocity and duration.
-        const NextDialog reopened([](QDialog& page) {
+        QVERIFY(onTuningPage([](QDialog& page) {
             pressButton(page, "sound6");
             return page.findChild<StringTuner*>("tuner6")->name() == "D";
-        });
-        m_frame->runCommand(cmd::kTuningPage);
-        QVERIFY(reopened.passed());
+        }));
         QCOMPARE(m_midi->playedNotes(), (std::vector<TimedNote>{{38, 64, 0, 2500}}));
     }
 
@@ -78,14 +96,12 @@ private slots:
         int told = 0;
         const Subscription watching = doc.subscribe([&told](Change) { ++told; });
 
-        const NextDialog cancelled([](QDialog& page) {
+        QVERIFY(onTuningPage([](QDialog& page) {
             pressButton(page, "openTuningButton");
             pressButton(page, "soundOnAdjust");
             QTest::keyClick(&page, Qt::Key_Escape);
             return !page.isVisible();
-        });
-        m_frame->runCommand(cmd::kTuningPage);
-        QVERIFY(cancelled.passed());
+        }));
         QCOMPARE(doc.tuning(), kStandardTuning);
         QCOMPARE(doc.voicingCount(), count);
         QVERIFY(!m_app->settings()->soundStrings);
@@ -93,31 +109,29 @@ private slots:
     }
 
     void theSoundFlagIsKeptAndOpensThePageTicked() {
-        const NextDialog tick([](QDialog& page) {
+        QVERIFY(onTuningPage([](QDialog& page) {
             pressButton(page, "soundOnAdjust");
             QTest::keyClick(&page, Qt::Key_Return);
             return true;
-        });
-        m_frame->runCommand(cmd::kTuningPage);
-        QVERIFY(tick.passed());
+        }));
         QVERIFY(m_app->settings()->soundStrings);
         QCOMPARE(m_app->document().tuning(), kStandardTuning);
 
         bool ticked = false;
-        const NextDialog reopened([&ticked](QDialog& page) {
+        QVERIFY(onTuningPage([&ticked](QDialog& page) {
             ticked = page.findChild<QAbstractButton*>("soundOnAdjust")->isChecked();
             return true;
-        });
-        m_frame->runCommand(cmd::kTuningPage);
-        QVERIFY(reopened.passed());
+        }));
         QVERIFY(ticked);
     }
 
     void theScratchPadHasNoTuning() {
         m_app->document().OnScratchPad();
-        QVERIFY(!m_frame->action(cmd::kTuningPage)->isEnabled());
+        QVERIFY(onTuningPage([](QDialog& sheet) {
+            return sheet.findChild<QAbstractButton*>("openTuningButton") == nullptr;
+        }));
     }
 };
 
-QTEST_MAIN(TuningCommandTest)
-#include "tuning_command_qtest.moc"
+QTEST_MAIN(OptionsTuningTest)
+#include "options_tuning_qtest.moc"
