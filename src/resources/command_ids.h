@@ -32,6 +32,8 @@ inline constexpr int kAddChordToUserDirectory = 32824;
 inline constexpr int kDonate = 32827;
 // The Sound page, from the Tools menu until the Options sheet holds it.
 inline constexpr int kSoundPage = 32830;
+// The MIDI Out page, likewise.
+inline constexpr int kMidiOutPage = 32831;
 
 inline constexpr int kNew = 57600;
 inline constexpr int kSave = 57603;

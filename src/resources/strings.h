@@ -68,4 +68,12 @@ inline constexpr const char* kTextFeatureLeftRightVolume = "Left/Right Volume Co
 inline constexpr const char* kTextFeaturePatchCaching = "Patch Caching";
 inline constexpr const char* kTextFeatureNone = "None";
 
+// The MIDI Out page.
+inline constexpr const char* kTextMidiOutCaption = "MIDI Out";
+inline constexpr const char* kTextOutputDevice = "Output device";
+inline constexpr const char* kTextTechnology = "Technology";
+inline constexpr const char* kTextNumberOfVoices = "Number of voices";
+inline constexpr const char* kTextNumberOfNotes = "Number of simultaneous notes";
+inline constexpr const char* kTextFeaturesSupported = "Features supported";
+
 }  // namespace melvore

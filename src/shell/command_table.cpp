@@ -49,10 +49,11 @@ constexpr std::array<MenuItem, 16> kViewMenu = {{
     {cmd::kSize, "Si&ze...", false},
 }};
 
-constexpr std::array<MenuItem, 3> kToolsMenu = {{
+constexpr std::array<MenuItem, 4> kToolsMenu = {{
     {cmd::kLanguage, "Language...", true},
     {cmd::kOptions, "&Options...", false},
     {cmd::kSoundPage, "&Sound...", false},
+    {cmd::kMidiOutPage, "MIDI &Out...", false},
 }};
 
 constexpr std::array<MenuItem, 3> kHelpMenu = {{

@@ -16,6 +16,7 @@
 #include <QWhatsThis>
 #include <set>
 
+#include "dialogs/cfg_op_dev_dialog.h"
 #include "dialogs/chdir_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/size_dialog.h"
@@ -320,6 +321,7 @@ void CMainFrame::createHandlers() {
         {cmd::kSize, [this] { chooseChordSize(); }},
         {cmd::kLanguage, [this] { chooseLanguage(); }},
         {cmd::kSoundPage, [this] { chooseSound(); }},
+        {cmd::kMidiOutPage, [this] { chooseMidiOut(); }},
         {cmd::kDonate, [this] { openDonationPage(); }},
         {cmd::kHelpFinder, [this] { showHelp(); }},
         {cmd::kHelp, [this] { showHelp(); }},
@@ -337,8 +339,16 @@ void CMainFrame::chooseDirectoryChord() {
 
 void CMainFrame::chooseSound() {
     CSoundSetDialog dialog(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut(), this);
+    dialog.setSilenceReason(m_doc.silenceReason());
     if (runModal(dialog) == QDialog::Accepted) {
         m_doc.applySoundSettings(dialog.sound(), m_settings->midiOutputName);
+    }
+}
+
+void CMainFrame::chooseMidiOut() {
+    CCfgOpDevDialog dialog(m_settings->midiOutputName, m_doc.midiOut().devices(), this);
+    if (runModal(dialog) == QDialog::Accepted) {
+        m_doc.applySoundSettings(m_doc.soundSettings(), dialog.deviceName());
     }
 }
 

@@ -73,6 +73,7 @@ private:
     void chooseDirectoryChord();
     void chooseChordSize();
     void chooseSound();
+    void chooseMidiOut();
     void chooseLanguage();
     void startNewDocument();
     void openDonationPage();

@@ -1,6 +1,7 @@
 #include "shell/melvore_app.h"
 
 #include "shell/main_frame.h"
+#include "shell/main_status_bar.h"
 
 namespace melvore {
 
@@ -10,6 +11,7 @@ MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
     m_doc.connectMidiOut(*m_midi);
     m_frame = std::make_unique<CMainFrame>(storage, m_settings, m_doc, m_userDirStore);
     m_ui.setWindow(m_frame.get());
+    m_ui.setStatusBar(qobject_cast<MainStatusBar*>(m_frame->statusBar()));
 }
 
 MelvoreApp::~MelvoreApp() {

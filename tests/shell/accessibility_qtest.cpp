@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("Size") << cmd::kSize;
         QTest::newRow("Language") << cmd::kLanguage;
         QTest::newRow("User Directory") << cmd::kUserDirectory;
+        QTest::newRow("MIDI Out") << cmd::kMidiOutPage;
     }
 
     void everyControlOfTheDialogsIsNamed() {
