@@ -69,7 +69,7 @@ private slots:
                               "Start &History", "End H&istory", "-", "First P&age",
                               "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
         QCOMPARE(menuTexts(menus[4]->menu()),
-                 (QStringList{"Language...", "-", "&Options...", "&Sound..."}));
+                 (QStringList{"Language...", "-", "&Options...", "&Sound...", "MIDI &Out..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
     }
