@@ -32,10 +32,11 @@ ChordSound::~ChordSound() {
 
 void ChordSound::connect(MidiOut& midi) {
     m_midi = &midi;
-    m_deviceCount = midi.deviceNames().size();
 }
 
 void ChordSound::open() {
+    // Listing the devices may wait for the system; by the first paint it has answered.
+    m_deviceCount = m_midi->deviceNames().size();
     const Result<void> opened = openDevice();
     const Result<void> program = sendProgram();
     // A device that did not open cannot take a program either: the first failure says it.

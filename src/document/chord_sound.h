@@ -16,8 +16,8 @@
 namespace melvore {
 
 // The document's MIDI output: which device and instrument play, how a fingering sounds, and
-// which failures the user hears of. Errors are told only when the output listed devices when
-// it was connected, so a machine without MIDI devices never shows one.
+// which failures the user hears of. Errors are told only when the output listed devices at
+// start-up, so a machine without MIDI devices never shows one.
 class ChordSound {
 public:
     ChordSound(Settings& settings, DocumentUi& ui);
