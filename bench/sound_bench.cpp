@@ -2,6 +2,7 @@
 // strum renders offline.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -40,22 +41,25 @@ void BM_ClickToFirstNoteOn(benchmark::State& state) {
         return;
     }
     doc.chooseDirectoryChord(kRootE, 0, false);
-    double worstMs = 0;
+    std::vector<double> waitedMs;
     for (auto _ : state) {
-        const long started = synth.notesStarted();
+        const long before = synth.notesStarted();
         const Clock::time_point click = Clock::now();
         doc.playFingering(0, StrumOrder::LowestFirst, 0);
-        while (synth.notesStarted() == started) {
+        while (synth.notesStarted() == before) {
             std::this_thread::yield();
         }
         const std::chrono::duration<double> waited = Clock::now() - click;
         state.SetIterationTime(waited.count());
-        worstMs = std::max(worstMs, waited.count() * 1000);
-        // Silence for the next click.
-        synth.close();
-        benchmark::DoNotOptimize(synth.open(0));
+        waitedMs.push_back(waited.count() * 1000);
+        // The strum's other five strings start before the next click.
+        while (synth.notesStarted() < before + kStringCount) {
+            std::this_thread::yield();
+        }
     }
-    state.counters["worst_schedule_ms"] = worstMs;
+    std::ranges::sort(waitedMs);
+    state.counters["median_schedule_ms"] = waitedMs[waitedMs.size() / 2];
+    state.counters["worst_schedule_ms"] = waitedMs.back();
     state.counters["buffer_ms"] = synth.bufferLatencyMs();
 }
 BENCHMARK(BM_ClickToFirstNoteOn)->UseManualTime()->Unit(benchmark::kMicrosecond);
