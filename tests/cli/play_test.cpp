@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/wav_reading.h"
-#include "support/program_run.h"
+#include "program_test.h"
 
 namespace melvore::cli {
 namespace {
@@ -14,26 +14,9 @@ namespace fs = std::filesystem;
 
 using test::ProgramRun;
 
-ProgramRun runProgram(const std::string& arguments) {
-    return test::runProgram(MELVORE_CLI_PATH, arguments);
-}
-
 // melvore-cli play and devices, run as a user would; play renders into WAV files, since this
 // machine may have no sound.
-class PlayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory = fs::temp_directory_path() /
-                    ("melvore-play-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(directory);
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
-    std::string out(const std::string& name) const { return (directory / name).string(); }
-
-    fs::path directory;
-};
+using PlayTest = ProgramTest;
 
 TEST_F(PlayTest, RendersTheChordIntoAnAudible16BitWavFile) {
     const ProgramRun run = runProgram("play --chord E 0 --duration 500 --wav " + out("e.wav"));

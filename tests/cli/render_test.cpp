@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "support/program_run.h"
+#include "program_test.h"
 
 namespace melvore::cli {
 namespace {
@@ -13,10 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::ProgramRun;
-
-ProgramRun runProgram(const std::string& arguments) {
-    return test::runProgram(MELVORE_CLI_PATH, arguments);
-}
 
 std::string contents(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -34,20 +30,7 @@ std::pair<int, int> pngSize(const std::string& png) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-class RenderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory = fs::temp_directory_path() /
-                    ("melvore-render-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(directory);
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
-    std::string out(const std::string& name) const { return (directory / name).string(); }
-
-    fs::path directory;
-};
+using RenderTest = ProgramTest;
 
 TEST_F(RenderTest, WritesEachFormat) {
     struct Case {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/program_run.h"
+
+namespace melvore::cli {
+
+// Runs melvore-cli, the program itself, with `arguments` as written on a shell's line.
+inline test::ProgramRun runProgram(const std::string& arguments) {
+    return test::runProgram(MELVORE_CLI_PATH, arguments);
+}
+
+// A test of the program that writes files: each test has a folder of its own, removed after.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = std::filesystem::temp_directory_path() /
+                    ("melvore-cli-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    std::string out(const std::string& name) const { return (directory / name).string(); }
+
+    std::filesystem::path directory;
+};
+
+}  // namespace melvore::cli
