@@ -139,31 +139,48 @@ void renderToWav(const std::vector<TimedNote>& notes, const PlayRequest& request
     }
 }
 
-// Plays the notes live and returns once they have sounded. Without a device that plays,
-// it says why once and plays nothing.
-void playLive(const std::vector<TimedNote>& notes, const PlayRequest& request, std::ostream& err) {
-    const std::unique_ptr<MidiOut> out = makeSystemMidiOut();
-    if (const Result<void> opened = out->openByName(request.device); !opened) {
-        err << "melvore-cli: no sound: " << userMessage(opened.error()) << '\n';
-        return;
+// A message on one line, for the error stream.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+// The system's outputs, after checking that a device asked for by name is among them.
+std::unique_ptr<MidiOut> systemOutput(const std::string& device) {
+    std::unique_ptr<MidiOut> out = makeSystemMidiOut();
+    const std::vector<std::string> names = out->deviceNames();
+    if (!device.empty() && std::ranges::find(names, device) == names.end()) {
+        throw UsageError("no output device is called '" + device + "' (see devices)");
     }
-    if (const Result<void> program =
-            out->setProgram(programForInstrument(request.sound.instrument));
+    return out;
+}
+
+// Plays the notes live and returns once they have sounded. A device that does not open is an
+// error: nothing would sound.
+void playLive(MidiOut& out, const std::vector<TimedNote>& notes, const PlayRequest& request,
+              std::ostream& err) {
+    if (const Result<void> opened = out.openByName(request.device); !opened) {
+        throw UsageError("no sound: " + oneLine(userMessage(opened.error())));
+    }
+    if (const Result<void> program = out.setProgram(programForInstrument(request.sound.instrument));
         !program) {
-        err << "melvore-cli: " << userMessage(program.error()) << '\n';
+        err << "melvore-cli: " << oneLine(userMessage(program.error())) << '\n';
     }
     int endMs = 0;
     for (const TimedNote& note : notes) {
-        out->playNote(note);
+        out.playNote(note);
         endMs = std::max(endMs, note.delayMs + note.durationMs);
     }
     // The last note's end, and time for the soundfont to load and the sound to decay.
     std::this_thread::sleep_for(std::chrono::milliseconds(endMs + 1000));
-    out->close();
+    out.close();
 }
 
 void runPlay(Arguments& arguments, std::ostream&, std::ostream& err) {
     const PlayRequest request = parseRequest(arguments);
+    // An unknown device fails before anything is rendered or written.
+    const std::unique_ptr<MidiOut> out =
+        request.device.empty() && !request.wav.empty() ? nullptr : systemOutput(request.device);
     const std::array<std::uint8_t, kStringCount> frets =
         request.frets ? *request.frets : chordFrets(request, err);
     const std::vector<TimedNote> notes = strumFingering(frets, request.chord.tuning, request.sound,
@@ -171,7 +188,7 @@ void runPlay(Arguments& arguments, std::ostream&, std::ostream& err) {
     if (!request.wav.empty()) {
         renderToWav(notes, request);
     } else {
-        playLive(notes, request, err);
+        playLive(*out, notes, request, err);
     }
 }
 

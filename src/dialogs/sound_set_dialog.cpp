@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "dialogs/run_modal.h"
 #include "resources/instrument_names.h"
 
 namespace melvore {
@@ -105,6 +106,9 @@ void CSoundSetDialog::setDefaults() {
 }
 
 void CSoundSetDialog::test() {
+    if (!m_silenceReason.empty()) {
+        showDialogMessage(this, m_silenceReason.c_str());
+    }
     const SoundSettings page = sound();
     if (m_instrumentChanged) {
         // The page's own program changes are not reported.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dialogs/sheet_page.h"
 
 #include "sound/midi_out.h"
@@ -25,6 +27,9 @@ public:
     // The values on the page.
     SoundSettings sound() const;
 
+    // Why nothing sounds, for Test to tell; empty while a device plays.
+    void setSilenceReason(std::string reason) { m_silenceReason = std::move(reason); }
+
     void cancelPage() override;
 
 private:
@@ -36,6 +41,7 @@ private:
     int m_openingInstrument;
     bool m_instrumentChanged = false;
     StrumSlots m_testNotes;
+    std::string m_silenceReason;
     MidiOut& m_midi;
     QComboBox* m_instruments;
     QScrollBar* m_velocity;

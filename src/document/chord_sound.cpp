@@ -8,12 +8,19 @@ namespace {
 
 using Kind = EdgeErrorKind;
 
-// The failures of an operation that users are told about.
+// The failures of an operation that users are told about. The device failing in a way of
+// its own (a synthesizer without a sound output) is told with what it said.
 constexpr std::initializer_list<Kind> kToldOpenFailures = {
-    Kind::MidiBadDeviceId, Kind::MidiAllocated, Kind::MidiNoMemory, Kind::MidiInvalidParameter,
-    Kind::MidiNoDevice};
+    Kind::MidiBadDeviceId,      Kind::MidiAllocated, Kind::MidiNoMemory,
+    Kind::MidiInvalidParameter, Kind::MidiNoDevice,  Kind::MidiFailed};
 constexpr std::initializer_list<Kind> kToldProgramFailures = {
     Kind::MidiInvalidHandle, Kind::MidiBusy, Kind::MidiNoStatusByte};
+
+// A message on one line, for the status bar.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
 
 }  // namespace
 
@@ -25,31 +32,66 @@ ChordSound::~ChordSound() {
 
 void ChordSound::connect(MidiOut& midi) {
     m_midi = &midi;
-    m_deviceCount = midi.deviceNames().size();
 }
 
 void ChordSound::open() {
-    openDevice();
-    sendProgram();
+    // Listing the devices may wait for the system; by the first paint it has answered.
+    m_deviceCount = m_midi->deviceNames().size();
+    const Result<void> opened = openDevice();
+    const Result<void> program = sendProgram();
+    // A device that did not open cannot take a program either: the first failure says it.
+    if (!opened) {
+        reportInStatus(opened, kToldOpenFailures);
+    } else {
+        reportInStatus(program, kToldProgramFailures);
+    }
 }
 
 void ChordSound::close() {
     m_midi->close();
 }
 
-void ChordSound::openDevice() {
-    report(m_midi->openByName(m_settings->midiOutputName), kToldOpenFailures);
+Result<void> ChordSound::openDevice() {
+    Result<void> opened = m_midi->openByName(m_settings->midiOutputName);
+    if (opened && m_openFailure) {
+        m_ui.showStatus({});  // the reason for the silence is gone
+    }
+    m_openFailure.reset();
+    if (!opened) {
+        m_openFailure = opened.error();
+    }
+    return opened;
 }
 
-void ChordSound::sendProgram() {
-    report(m_midi->setProgram(programForInstrument(m_settings->instrument)), kToldProgramFailures);
+Result<void> ChordSound::sendProgram() {
+    return m_midi->setProgram(programForInstrument(m_settings->instrument));
 }
 
-void ChordSound::report(const Result<void>& result, std::initializer_list<EdgeErrorKind> told) {
-    if (!result && m_deviceCount != 0 &&
-        std::ranges::find(told, result.error().kind) != told.end()) {
+bool ChordSound::told(const Result<void>& result,
+                      std::initializer_list<EdgeErrorKind> kinds) const {
+    return !result && m_deviceCount != 0 &&
+           std::ranges::find(kinds, result.error().kind) != kinds.end();
+}
+
+void ChordSound::report(const Result<void>& result, std::initializer_list<EdgeErrorKind> kinds) {
+    if (told(result, kinds)) {
         m_ui.showMessage(userMessage(result.error()), MessageIcon::None);
     }
+}
+
+void ChordSound::reportInStatus(const Result<void>& result,
+                                std::initializer_list<EdgeErrorKind> kinds) {
+    if (told(result, kinds)) {
+        m_ui.showStatus(oneLine(userMessage(result.error())));
+    }
+}
+
+std::string ChordSound::silenceReason() const {
+    if (!m_openFailure) {
+        return {};
+    }
+    const Result<void> failure = *m_openFailure;
+    return told(failure, kToldOpenFailures) ? userMessage(*m_openFailure) : std::string();
 }
 
 SoundSettings ChordSound::soundSettings() const {
@@ -59,6 +101,9 @@ SoundSettings ChordSound::soundSettings() const {
 
 void ChordSound::play(const std::array<std::uint8_t, kStringCount>& frets, const Tuning& tuning,
                       StrumOrder order, int startSlot) {
+    if (const std::string reason = silenceReason(); !reason.empty()) {
+        m_ui.showStatus(oneLine(reason));
+    }
     for (const TimedNote& note : strumFingering(frets, tuning, soundSettings(), order, startSlot)) {
         m_midi->playNote(note);
     }
@@ -75,12 +120,12 @@ void ChordSound::apply(const SoundSettings& sound, const std::string& deviceName
         });
     }
     if (instrumentChanged) {
-        sendProgram();
+        report(sendProgram(), kToldProgramFailures);
     }
     if (deviceName != m_settings->midiOutputName) {
         m_settings.change([&](SettingsRecord& record) { record.midiOutputName = deviceName; });
         m_midi->close();
-        openDevice();
+        report(openDevice(), kToldOpenFailures);
     }
 }
 

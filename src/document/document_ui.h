@@ -15,6 +15,11 @@ public:
 
     // A modal message box with an OK button.
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
+
+    // A line in the status bar that stops nothing, for what the user should know but need
+    // not answer, such as why nothing sounds; empty text takes it back. Where there is no
+    // status bar it goes unsaid.
+    virtual void showStatus(const std::string& /*text*/) {}
 };
 
 // Says nothing: for a document that nobody watches.

@@ -108,6 +108,8 @@ public:
     void connectMidiOut(MidiOut& midi) { m_sound.connect(midi); }
     MidiOut& midiOut() { return m_sound.midi(); }
     SoundSettings soundSettings() const { return m_sound.soundSettings(); }
+    // Why nothing sounds; empty while a device is open.
+    std::string silenceReason() const { return m_sound.silenceReason(); }
     // A click on frame `index` of the page: strums fingering `index` of the current chord
     // (the scratch pad entry in scratch pad mode) from slot `startSlot` on. False when there
     // is no such fingering, so nothing played.

@@ -18,6 +18,10 @@ constexpr double kSampleRate = 44100.0;
 constexpr int kChannel = 0;
 constexpr int kPolyphony = 256;
 constexpr double kGain = 0.6;  // FluidSynth's own 0.2 leaves a strum faint
+// Eight buffers of 64 frames, 11.6 ms in all: with the scheduler's share a click's first note
+// sounds within 20 ms. FluidSynth's own sixteen take 23 ms.
+constexpr int kPeriodFrames = 64;
+constexpr int kPeriods = 8;
 
 // FluidSynth's own messages go nowhere but the last error, which a failure's detail quotes.
 std::mutex logMutex;
@@ -52,6 +56,11 @@ fluid_settings_t* newSettings() {
     fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
     fluid_settings_setnum(settings, "synth.gain", kGain);
+    // Samples load with the first program that uses them: the soundfont opens in a few ms and
+    // only the instruments played take memory.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(settings, "audio.periods", kPeriods);
     return settings;
 }
 
@@ -152,10 +161,12 @@ Result<void> FluidSynthOut::open(int index) {
         if (m_driver != nullptr) {
             // The scheduler's thread holds back notes until the soundfont is there.
             m_scheduler =
-                std::make_unique<NoteScheduler>([synth = m_synth.get(), loaded = m_loaded](
-                                                    std::uint8_t note, std::uint8_t velocity) {
-                    loaded.wait();
-                    fluid_synth_noteon(synth, kChannel, note, velocity);
+                std::make_unique<NoteScheduler>([this](std::uint8_t note, std::uint8_t velocity) {
+                    m_loaded.wait();
+                    fluid_synth_noteon(m_synth.get(), kChannel, note, velocity);
+                    if (velocity > 0) {
+                        m_notesStarted.fetch_add(1, std::memory_order_release);
+                    }
                 });
             takeLastError();
             return {};
@@ -200,6 +211,10 @@ double FluidSynthOut::bufferLatencyMs() const {
     fluid_settings_getint(m_settings.get(), "audio.period-size", &periodSize);
     fluid_settings_getint(m_settings.get(), "audio.periods", &periods);
     return 1000.0 * periodSize * periods / kSampleRate;
+}
+
+long FluidSynthOut::notesStarted() const {
+    return m_notesStarted.load(std::memory_order_acquire);
 }
 
 Result<StereoAudio> renderNotes(const std::vector<TimedNote>& notes, std::uint8_t program,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <optional>
@@ -46,9 +47,12 @@ public:
     // Waits for the soundfont; true when it loaded.
     bool waitForSoundFont();
 
-    // The time one audio buffer of the live output takes to play, in ms: the synthesizer's
-    // share of a note's latency.
+    // The time the live output's audio buffers take to play, in ms: the synthesizer's share
+    // of a note's latency.
     double bufferLatencyMs() const;
+
+    // How many notes the synthesizer has been told to start, so far.
+    long notesStarted() const;
 
     static DeviceInfo deviceInfo();
 
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<_fluid_synth_t, SynthDeleter> m_synth;
     std::shared_future<bool> m_loaded;
     std::unique_ptr<_fluid_audio_driver_t, DriverDeleter> m_driver;
+    std::atomic<long> m_notesStarted{0};
     std::unique_ptr<NoteScheduler> m_scheduler;
 };
 

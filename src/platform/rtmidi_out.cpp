@@ -52,19 +52,23 @@ std::unique_ptr<RtMidiOut> makeOut(RtMidi::Api api) {
 
 }  // namespace
 
-RtMidiPorts::RtMidiPorts() {
+RtMidiPorts::RtMidiPorts() : m_ports(std::async(std::launch::async, listPorts).share()) {}
+
+std::vector<RtMidiPorts::Port> RtMidiPorts::listPorts() {
     const QuietMidiLibraries quiet;
+    std::vector<Port> ports;
     for (const RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
         try {
             const std::unique_ptr<RtMidiOut> out = makeOut(api);
             const unsigned count = out->getPortCount();
             for (unsigned number = 0; number < count; ++number) {
-                m_ports.push_back({api, number, out->getPortName(number)});
+                ports.push_back({api, number, out->getPortName(number)});
             }
         } catch (const RtMidiError&) {
             // No ALSA sequencer, or no JACK server: no ports of that kind.
         }
     }
+    return ports;
 }
 
 RtMidiPorts::~RtMidiPorts() {
@@ -73,7 +77,7 @@ RtMidiPorts::~RtMidiPorts() {
 
 std::vector<std::string> RtMidiPorts::deviceNames() const {
     std::vector<std::string> names;
-    for (const Port& port : m_ports) {
+    for (const Port& port : ports()) {
         names.push_back(port.name);
     }
     return names;
@@ -81,21 +85,21 @@ std::vector<std::string> RtMidiPorts::deviceNames() const {
 
 std::vector<DeviceInfo> RtMidiPorts::devices() const {
     std::vector<DeviceInfo> infos;
-    for (const Port& port : m_ports) {
+    for (const Port& port : ports()) {
         infos.push_back({.name = port.name, .technology = DeviceTechnology::HardwarePort});
     }
     return infos;
 }
 
 Result<void> RtMidiPorts::open(int index) {
-    if (m_ports.empty()) {
+    if (ports().empty()) {
         return EdgeError{EdgeErrorKind::MidiNoDevice, {}};
     }
-    if (index < 0 || static_cast<std::size_t>(index) >= m_ports.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ports().size()) {
         return EdgeError{EdgeErrorKind::MidiBadDeviceId, std::to_string(index)};
     }
     close();
-    const Port& port = m_ports[static_cast<std::size_t>(index)];
+    const Port& port = ports()[static_cast<std::size_t>(index)];
     const QuietMidiLibraries quiet;
     try {
         std::unique_ptr<RtMidiOut> out = makeOut(static_cast<RtMidi::Api>(port.api));

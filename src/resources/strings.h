@@ -98,5 +98,12 @@ inline constexpr const char* kTextPageHoldsNoChords =
     "This file is no Melvore page of chords; the Scratch Pad is left as it was.";
 inline constexpr const char* kTextPageDamaged =
     "This page is damaged: a chord record is cut short; the Scratch Pad is left as it was.";
+// The MIDI Out page.
+inline constexpr const char* kTextMidiOutCaption = "MIDI Out";
+inline constexpr const char* kTextOutputDevice = "Output device";
+inline constexpr const char* kTextTechnology = "Technology";
+inline constexpr const char* kTextNumberOfVoices = "Number of voices";
+inline constexpr const char* kTextNumberOfNotes = "Number of simultaneous notes";
+inline constexpr const char* kTextFeaturesSupported = "Features supported";
 
 }  // namespace melvore

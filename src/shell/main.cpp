@@ -4,10 +4,10 @@
 
 #include "display/mvwin_view.h"
 #include "platform/qt_user_dir_places.h"
+#include "platform/system_midi_out.h"
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
 #include "shell/screen_scaling.h"
-#include "sound/silent_midi_out.h"
 
 int main(int argc, char** argv) {
     melvore::keepScreenPixels();
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Melvore");
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;
-    melvore::MelvoreApp melvore(storage, userDirPlaces, std::make_unique<melvore::SilentMidiOut>());
+    melvore::MelvoreApp melvore(storage, userDirPlaces, melvore::makeSystemMidiOut());
     melvore::CMainFrame& frame = melvore.frame();
     // For start-up measurements: leave as soon as the window has been painted once.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {

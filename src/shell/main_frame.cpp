@@ -17,6 +17,7 @@
 #include <QWhatsThis>
 #include <set>
 
+#include "dialogs/cfg_op_dev_dialog.h"
 #include "dialogs/chdir_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/size_dialog.h"

@@ -23,9 +23,9 @@ QLabel* addPane(QStatusBar* bar, const QString& name, const QString& widest) {
 }  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
-    auto* prompt = new QLabel(kIdlePrompt, this);
-    prompt->setAccessibleName("Message");
-    addWidget(prompt, 1);
+    m_messagePane = new QLabel(kIdlePrompt, this);
+    m_messagePane->setAccessibleName("Message");
+    addWidget(m_messagePane, 1);
     m_chordPane = addPane(this, "Chord", QString());
     m_statusPane = addPane(this, "Status", QString());
     m_statusPane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -41,6 +41,17 @@ void MainStatusBar::setPanes(const QString& chordPane, const QString& statusPane
     m_chordPane->setAccessibleDescription(chordPane);
     m_statusPane->setText(statusPane);
     m_statusPane->setAccessibleDescription(statusPane);
+}
+
+void MainStatusBar::showNotice(const QString& notice) {
+    const QString text = notice.isEmpty() ? QString(kIdlePrompt) : notice;
+    m_messagePane->setText(text);
+    // The description is what a screen reader announces when it changes.
+    m_messagePane->setAccessibleDescription(notice);
+}
+
+QString MainStatusBar::messagePane() const {
+    return m_messagePane->text();
 }
 
 QString MainStatusBar::chordPane() const {

@@ -14,11 +14,15 @@ public:
     explicit MainStatusBar(QWidget* parent);
 
     void setPanes(const QString& chordPane, const QString& statusPane);
+    // Shows a notice in the message pane, or its idle prompt again for an empty one.
+    void showNotice(const QString& notice);
+    QString messagePane() const;
     QString chordPane() const;
     QString statusPane() const;
     void refreshLockKeys();
 
 private:
+    QLabel* m_messagePane;
     QLabel* m_chordPane;
     QLabel* m_statusPane;
     QLabel* m_caps;

@@ -3,6 +3,7 @@
 #include "shell/main_frame.h"
 #include "shell/update_command.h"
 #include "update/clock.h"
+#include "shell/main_status_bar.h"
 
 namespace melvore {
 
@@ -18,6 +19,7 @@ MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
     m_frame->options().setUpdates(*m_updates);
     QObject::connect(m_frame.get(), &CMainFrame::startedUp, m_updates.get(),
                      &UpdateCommand::runStartUpCheck);
+    m_ui.setStatusBar(qobject_cast<MainStatusBar*>(m_frame->statusBar()));
 }
 
 MelvoreApp::~MelvoreApp() {

@@ -30,4 +30,10 @@ void MessageBoxUi::showMessage(const std::string& text, MessageIcon icon) {
     runModal(box);
 }
 
+void MessageBoxUi::showStatus(const std::string& text) {
+    if (m_statusBar != nullptr) {
+        m_statusBar->showNotice(QString::fromStdString(text));
+    }
+}
+
 }  // namespace melvore

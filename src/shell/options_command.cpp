@@ -1,5 +1,6 @@
 #include "shell/options_command.h"
 
+#include "dialogs/cfg_op_dev_dialog.h"
 #include "dialogs/display_page.h"
 #include "dialogs/general_page.h"
 #include "dialogs/html_format_dialog.h"
@@ -9,6 +10,7 @@
 #include "dialogs/sound_set_dialog.h"
 #include "dialogs/tuning_dialog.h"
 #include "document/mvwin_doc.h"
+#include "resources/strings.h"
 #include "settings/settings.h"
 #include "shell/update_command.h"
 #include "version.h"
@@ -154,7 +156,10 @@ void OptionsCommand::run(QWidget* parent) {
     auto* html = new CHTMLFormatDlg(htmlFormat(settings));
     sheet.addPage(html, QObject::tr("HTML"));
     auto* sound = new CSoundSetDialog(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut());
+    sound->setSilenceReason(m_doc.silenceReason());
     sheet.addPage(sound, QObject::tr("Sound"));
+    auto* midiOut = new CCfgOpDevDialog(settings.midiOutputName, m_doc.midiOut().devices());
+    sheet.addPage(midiOut, kTextMidiOutCaption);
 
     QObject::connect(&sheet, &CMvWin32PropertySheet::applyRequested, [&] {
         applyDisplay(*display, m_doc, m_settings);
@@ -166,7 +171,7 @@ void OptionsCommand::run(QWidget* parent) {
         }
         applyScratchPad(*scratchPad, m_doc, m_settings);
         applyHtml(*html, m_settings);
-        m_doc.applySoundSettings(sound->sound(), m_settings->midiOutputName);
+        m_doc.applySoundSettings(sound->sound(), midiOut->deviceName());
     });
     int& lastPage = m_lastPage[scratchPadView ? 1 : 0];
     sheet.setActivePage(lastPage);

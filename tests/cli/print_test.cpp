@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/output_directory.h"
 #include "support/pdf_pages.h"
-#include "support/program_run.h"
+#include "program_test.h"
 
 namespace melvore::cli {
 namespace {
@@ -16,10 +15,6 @@ using test::GreyPage;
 using test::pdfPage;
 using test::pdfPageCount;
 using test::ProgramRun;
-
-ProgramRun runProgram(const std::string& arguments) {
-    return test::runProgram(MELVORE_CLI_PATH, arguments);
-}
 
 // C type 8 has 91 fingerings in the regular span: 11 pages at three to a row.
 constexpr const char* kNinetyOne = "--chord C 8 --span regular";
@@ -51,7 +46,7 @@ std::vector<int> pixelsIn(const GreyPage& page, const Area& area) {
     return pixels;
 }
 
-using PrintTest = OutputDirectoryTest;
+using PrintTest = ProgramTest;
 
 TEST_F(PrintTest, PrintsEveryPageOfTheChordWithItsNumber) {
     const ProgramRun run =

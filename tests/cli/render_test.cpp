@@ -5,8 +5,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/output_directory.h"
-#include "support/program_run.h"
+#include "program_test.h"
 
 namespace melvore::cli {
 namespace {
@@ -14,10 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::ProgramRun;
-
-ProgramRun runProgram(const std::string& arguments) {
-    return test::runProgram(MELVORE_CLI_PATH, arguments);
-}
 
 std::string contents(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -35,7 +30,7 @@ std::pair<int, int> pngSize(const std::string& png) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-using RenderTest = OutputDirectoryTest;
+using RenderTest = ProgramTest;
 
 TEST_F(RenderTest, WritesEachFormat) {
     struct Case {

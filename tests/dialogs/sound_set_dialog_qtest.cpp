@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include "support/window_helpers.h"
 
 using namespace melvore;
+using melvore::test::NextDialog;
 using melvore::test::showAndActivate;
 using Call = RecordingMidiOut::Call;
 
@@ -85,6 +87,22 @@ private slots:
         QCOMPARE(notesOf(midi), (std::vector<int>{48, 52, 55, 60, 64}));
         QCOMPARE(midi.playedNotes().front().delayMs, 30);
         QCOMPARE(midi.calls.front().kind, Call::Kind::PlayNote);  // the instrument stays
+    }
+
+    // Without a device that plays, Test says why rather than stay silent.
+    void testTellsWhyNothingSounds() {
+        RecordingMidiOut midi;
+        CSoundSetDialog dialog(SoundSettings{}, {}, midi);
+        dialog.setSilenceReason("Midi: The device failed.\nno sound output");
+        QVERIFY(showAndActivate(dialog));
+        QString told;
+        const NextDialog message([&told](QDialog& box) {
+            told = qobject_cast<QMessageBox*>(&box)->text();
+            return true;
+        });
+        press(dialog, "testButton");
+        QVERIFY(message.passed());
+        QCOMPARE(told, QString("Midi: The device failed.\nno sound output"));
     }
 };
 

@@ -101,26 +101,25 @@ TEST_F(ChordSoundTest, StartUpOpensTheNamedDeviceAndSendsTheInstrument) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(ChordSoundTest, TellsOnlyTheFailuresThatHaveAMessage) {
+TEST_F(ChordSoundTest, StartUpTellsOnlyTheFailuresThatHaveAMessageInTheStatusLine) {
     struct Case {
         std::optional<EdgeErrorKind> openFailure;
         std::optional<EdgeErrorKind> programFailure;
-        std::vector<std::string> messages;
+        std::vector<std::string> statuses;
     };
     const Case cases[] = {
         {EdgeErrorKind::MidiAllocated, {}, {kTextMidiAllocated}},
         {EdgeErrorKind::MidiNoDevice, {}, {kTextMidiNoDevice}},
-        {EdgeErrorKind::MidiFailed, {}, {}},
+        {EdgeErrorKind::MidiFailed, {}, {std::string(kTextMidiFailed) + " no sound output"}},
         {{}, EdgeErrorKind::MidiBusy, {kTextMidiBusy}},
         {{}, EdgeErrorKind::MidiAllocated, {}},  // not a failure of a program change
-        {EdgeErrorKind::MidiBadDeviceId,
-         EdgeErrorKind::MidiInvalidHandle,
-         {kTextMidiBadDeviceId, kTextMidiInvalidHandle}},
+        // A device that did not open fails the program change too: one line says why.
+        {EdgeErrorKind::MidiBadDeviceId, EdgeErrorKind::MidiInvalidHandle, {kTextMidiBadDeviceId}},
     };
     for (const Case& c : cases) {
-        ui.messages.clear();
+        ui.statuses.clear();
         if (c.openFailure) {
-            midi.openFailure = EdgeError{*c.openFailure, "detail"};
+            midi.openFailure = EdgeError{*c.openFailure, "no sound output"};
         } else {
             midi.openFailure.reset();
         }
@@ -130,19 +129,56 @@ TEST_F(ChordSoundTest, TellsOnlyTheFailuresThatHaveAMessage) {
             midi.programFailure.reset();
         }
         start();
-        std::vector<std::string> shown;
-        for (const RecordingUi::Message& message : ui.messages) {
-            shown.push_back(message.text);
-        }
-        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(ui.statuses, c.statuses);
+        // Nothing at start-up waits for the user.
+        EXPECT_TRUE(ui.messages.empty());
     }
 
     // Without any device nothing is ever told.
-    ui.messages.clear();
+    ui.statuses.clear();
     midi.devices.clear();
     midi.openFailure = EdgeError{EdgeErrorKind::MidiNoDevice, {}};
     start();
+    doc->chooseDirectoryChord(kRootE, 0, false);
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
+    EXPECT_TRUE(ui.statuses.empty());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ChordSoundTest, AClickWithoutSoundSaysWhyAgainAndStillPlays) {
+    midi.openFailure = EdgeError{EdgeErrorKind::MidiFailed, "no sound output"};
+    start();
+    const std::string reason = std::string(kTextMidiFailed) + "\nno sound output";
+    EXPECT_EQ(doc->silenceReason(), reason);
+    doc->chooseDirectoryChord(kRootE, 0, false);
+    ui.statuses.clear();
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
+    EXPECT_EQ(ui.statuses,
+              (std::vector<std::string>{std::string(kTextMidiFailed) + " no sound output"}));
+    EXPECT_EQ(midi.playedNotes().size(), 6U);
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Choosing a device that opens ends the silence, and the status line forgets it.
+    midi.openFailure.reset();
+    ui.statuses.clear();
+    doc->applySoundSettings(doc->soundSettings(), "Port");
+    EXPECT_EQ(doc->silenceReason(), "");
+    EXPECT_EQ(ui.statuses, (std::vector<std::string>{""}));
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
+    EXPECT_EQ(ui.statuses.size(), 1U);
+}
+
+TEST_F(ChordSoundTest, ApplyTellsFailuresInMessageBoxes) {
+    start();
+    midi.openFailure = EdgeError{EdgeErrorKind::MidiFailed, "no sound output"};
+    midi.programFailure = EdgeError{EdgeErrorKind::MidiBusy, {}};
+    SoundSettings sound = doc->soundSettings();
+    sound.instrument = 3000;
+    doc->applySoundSettings(sound, "Port");
+    ASSERT_EQ(ui.messages.size(), 2U);
+    EXPECT_EQ(ui.messages[0].text, kTextMidiBusy);
+    EXPECT_EQ(ui.messages[1].text, std::string(kTextMidiFailed) + "\nno sound output");
+    EXPECT_TRUE(ui.statuses.empty());
 }
 
 TEST_F(ChordSoundTest, ApplyTakesTheSettingsAndSwitchesTheDevice) {

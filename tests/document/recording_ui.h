@@ -7,7 +7,7 @@
 
 namespace melvore {
 
-// Keeps the messages the document showed, so tests can look at them.
+// Keeps the messages and status lines the document showed, so tests can look at them.
 class RecordingUi : public DocumentUi {
 public:
     struct Message {
@@ -19,7 +19,10 @@ public:
         messages.push_back({text, icon});
     }
 
+    void showStatus(const std::string& text) override { statuses.push_back(text); }
+
     std::vector<Message> messages;
+    std::vector<std::string> statuses;
 };
 
 }  // namespace melvore

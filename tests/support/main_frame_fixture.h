@@ -40,10 +40,12 @@ protected:
                QTest::qWaitFor([this] { return m_app->document().startedUp(); });
     }
 
-    // Makes the program on the settings, playing into a fresh recorder with one device.
+    // Makes the program on the settings, playing into a fresh recorder with one device, which
+    // fails to open with m_openFailure when that is set.
     void makeApp() {
         auto midi = std::make_unique<RecordingMidiOut>();
         midi->devices = {"Synth"};
+        midi->openFailure = m_openFailure;
         m_midi = midi.get();
         m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces, std::move(midi));
     }
@@ -65,6 +67,7 @@ protected:
     QtUserDirPlaces m_userDirPlaces{documentsPath().toStdString(), m_dir.path().toStdString()};
     std::unique_ptr<QSettings> m_storage;
     std::unique_ptr<MelvoreApp> m_app;
+    std::optional<EdgeError> m_openFailure;
     RecordingMidiOut* m_midi = nullptr;  // the program's
     CMainFrame* m_frame = nullptr;
 };

@@ -6,10 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "support/program_run.h"
+
 namespace melvore::cli {
 
-// A test with a folder of its own for the files the program writes, removed afterwards.
-class OutputDirectoryTest : public ::testing::Test {
+// Runs melvore-cli, the program itself, with `arguments` as written on a shell's line.
+inline test::ProgramRun runProgram(const std::string& arguments) {
+    return test::runProgram(MELVORE_CLI_PATH, arguments);
+}
+
+// A test of the program that writes files: each test has a folder of its own, removed after.
+class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/wav_reading.h"
+#include "program_test.h"
+
+namespace melvore::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::ProgramRun;
+
+// melvore-cli play and devices, run as a user would; play renders into WAV files, since this
+// machine may have no sound.
+using PlayTest = ProgramTest;
+
+TEST_F(PlayTest, RendersTheChordIntoAnAudible16BitWavFile) {
+    const ProgramRun run = runProgram("play --chord E 0 --duration 500 --wav " + out("e.wav"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    const WavContents wav = readWav(out("e.wav"));
+    EXPECT_EQ(wav.format, 1);  // PCM
+    EXPECT_EQ(wav.sampleRate, 44100U);
+    EXPECT_EQ(wav.bitsPerSample, 16);
+    // Five separations of 30 ms, then the last string's 500 ms, then its decay.
+    EXPECT_GT(wav.left.size(), (5 * 30 + 500) * 44100U / 1000);
+    const double peak =
+        std::ranges::max(wav.left, {}, [](double sample) { return std::abs(sample); });
+    EXPECT_GT(std::abs(peak), 0.05) << "the strum is audible";
+}
+
+TEST_F(PlayTest, RefusesBadArgumentsWithOneLineAndNoFile) {
+    const std::string wav = " --wav " + out("bad.wav");
+    for (const std::string& arguments : {
+             "play --chord E 0 --velocity 200" + wav,
+             "play --frets x,3,2" + wav,
+             "play --chord E 0 --instrument 5" + wav,
+             "play --chord E 0 --device 'No Such Device'" + wav,
+             "play --frets x,3,2,0,1,0 --index 2" + wav,
+             "play" + wav,
+         }) {
+        const ProgramRun run = runProgram(arguments);
+        EXPECT_NE(run.status, 0) << arguments;
+        EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << arguments << ": " << run.output;
+        EXPECT_EQ(run.output.rfind("melvore-cli: ", 0), 0U) << run.output;
+        EXPECT_FALSE(fs::exists(out("bad.wav"))) << arguments;
+    }
+}
+
+TEST_F(PlayTest, DevicesListTheSoftwareSynthesizerFirst) {
+    const ProgramRun run = runProgram("devices");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("0: Software synthesizer\n"
+                               "    technology: Software synthesizer\n"
+                               "    voices: 16\n"
+                               "    notes: 256\n"
+                               "    features: Left/Right Volume Controls, Volume Control\n",
+                               0),
+              0U)
+        << run.output;
+}
+
+}  // namespace
+}  // namespace melvore::cli
