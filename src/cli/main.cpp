@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/print_command.h"
 #include "cli/html_command.h"
+#include "cli/print_command.h"
 #include "cli/render_command.h"
 #include "cli/sound_commands.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "settings/settings_record.h"
 #include "dialogs/sheet_page.h"
+#include "settings/settings_record.h"
 
 class QCheckBox;
 

@@ -11,8 +11,7 @@
 
 namespace melvore {
 
-CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount,
-                       QWidget* parent)
+CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidget* parent)
     : SheetPage(parent),
       m_values(values),
       m_pageTitle(addPageCheck(this, tr("Display Page Title"), values.pageTitle)),

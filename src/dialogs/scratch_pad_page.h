@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "settings/settings_record.h"
 #include "dialogs/sheet_page.h"
+#include "settings/settings_record.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -29,8 +29,7 @@ class CDlgPPSpad : public SheetPage {
     Q_OBJECT
 
 public:
-    CDlgPPSpad(const ScratchPadPageValues& values, int entryCount,
-               QWidget* parent = nullptr);
+    CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidget* parent = nullptr);
 
     ScratchPadPageValues values() const;
     bool changed() const { return m_changed; }

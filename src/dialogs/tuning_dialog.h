@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/sheet_page.h"
 #include <array>
+#include "dialogs/sheet_page.h"
 
 #include "music/notes.h"
 #include "music/retuning.h"

@@ -1,9 +1,9 @@
 #include "shell/melvore_app.h"
 
 #include "shell/main_frame.h"
+#include "shell/main_status_bar.h"
 #include "shell/update_command.h"
 #include "update/clock.h"
-#include "shell/main_status_bar.h"
 
 namespace melvore {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/pdf_pages.h"
 #include "program_test.h"
+#include "support/pdf_pages.h"
 
 namespace melvore::cli {
 namespace {

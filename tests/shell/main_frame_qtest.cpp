@@ -55,10 +55,10 @@ private slots:
             titles << menu->text();
         }
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Search", "&View", "&Tools", "&Help"}));
-        QCOMPARE(menuTexts(menus[0]->menu()),
-                 (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
-                              "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
-                              "E&xit"}));
+        QCOMPARE(
+            menuTexts(menus[0]->menu()),
+            (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
+                         "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
         QCOMPARE(menuTexts(menus[1]->menu()),
                  (QStringList{"Cu&t from Scratch Pad", "&Copy to Clipboard\tCtrl+C",
                               "Copy to Sc&ratch Pad\tCtrl+R", "-",
@@ -68,8 +68,7 @@ private slots:
                               "Scratch &Pad", "&Clear", "Cl&ear All", "-", "&Back", "F&orward",
                               "Start &History", "End H&istory", "-", "First P&age",
                               "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
-        QCOMPARE(menuTexts(menus[4]->menu()),
-                 (QStringList{"Language...", "-", "&Options..."}));
+        QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
     }

@@ -88,8 +88,8 @@ private slots:
     void theScratchPadViewHidesGeneralAndTuning() {
         QVERIFY(withSheet([](QDialog& sheet) {
             return sheet.windowTitle() == "Options" &&
-                   tabTexts(sheet) == QStringList{"Display", "General", "Tuning", "Scratch Pad",
-                                                  "HTML", "Sound", "MIDI Out"};
+                   tabTexts(sheet) == QStringList{"Display", "General", "Tuning",  "Scratch Pad",
+                                                  "HTML",    "Sound",   "MIDI Out"};
         }));
         m_app->document().OnScratchPad();
         QVERIFY(withSheet([](QDialog& sheet) {

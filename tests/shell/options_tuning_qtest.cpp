@@ -37,8 +37,8 @@ void showTab(QDialog& sheet, const QString& caption) {
 
 }  // namespace
 
-// The Tuning page of the Options sheet on the real window: the page opens on the document's tuning, and OK
-// retunes the document, which searches its chord again.
+// The Tuning page of the Options sheet on the real window: the page opens on the document's
+// tuning, and OK retunes the document, which searches its chord again.
 class OptionsTuningTest : public melvore::test::MainFrameFixture {
     Q_OBJECT
 
