@@ -119,7 +119,7 @@ TEST_F(PrintTest, NothingToPrintFailsAndWritesNothing) {
              Case{"--mask 4095", "nothing to print: the chord has no fingerings"},
              Case{"--scratchpad " + out("empty.json"),
                   "nothing to print: the scratch pad is empty"},
-             Case{"--scratchpad " + out("broken.json"), "entries[0].frets must list six strings"},
+             Case{"--scratchpad " + out("broken.json"), "\"frets\" must list six frets"},
              Case{"--scratchpad " + out("missing.json"), "cannot read"},
          }) {
         const ProgramRun run = runProgram("print " + c.arguments + " -o " + out("none.pdf"));

@@ -93,7 +93,8 @@ private slots:
         }));
         m_app->document().OnScratchPad();
         QVERIFY(withSheet([](QDialog& sheet) {
-            return tabTexts(sheet) == QStringList{"Display", "Scratch Pad"};
+            return tabTexts(sheet) ==
+                   QStringList{"Display", "Scratch Pad", "HTML", "Sound", "MIDI Out"};
         }));
     }
 

@@ -78,7 +78,7 @@ private slots:
         QVERIFY2(status.contains("Open G (D G D G B D)") &&
                      status.contains(QString("Inv: %1 ").arg(doc.voicingCount())),
                  qPrintable(status));
-        QVERIFY(m_midi->calls.empty());
+        QVERIFY(m_midi->playedNotes().empty());  // retuning sounds nothing
 
         // The page opens on the tuning it set, and its string button sounds the D of the
         // 6th string with the document's velocity and duration.
