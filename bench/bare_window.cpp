@@ -1,5 +1,5 @@
 // The yardstick for start-up time and memory: a bare Qt window with a menu bar, a toolbar and
-// a painted widget. Like the program, it leaves after its first paint when
+// a painted widget. Like the program, it ends its process right after its first paint when
 // MELVORE_QUIT_AFTER_FIRST_PAINT is set.
 #include <QApplication>
 #include <QMainWindow>
@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdlib>
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         painter.drawLine(10, 10, 200, 200);
         painter.drawText(20, 40, "Painted");
         if (!m_painted && qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         m_painted = true;
     }

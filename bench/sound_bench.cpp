@@ -36,6 +36,7 @@ void BM_ClickToFirstNoteOn(benchmark::State& state) {
     CMvwinDoc doc(settings, ui);
     doc.connectMidiOut(synth);
     doc.finishStartUp();
+    doc.openSound();
     if (!doc.silenceReason().empty()) {
         state.SkipWithError(doc.silenceReason().c_str());
         return;

@@ -31,6 +31,8 @@ public:
     // Once the document has finished its start-up, before the first paint: checks the faces
     // of the settings (putting uninstalled ones right) and takes the document's extent.
     void startUp();
+    // Whether the view has been painted once.
+    bool painted() const { return m_painted; }
 
     // The document changed: everything is drawn again and the scroll sizes follow the mode.
     void updateView();

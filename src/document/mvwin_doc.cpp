@@ -54,6 +54,9 @@ void CMvwinDoc::finishStartUp() {
     applyLanguage();
     m_frameUnit = chordSizeForRow(6 - m_settings->sizeMode()).frameUnit;
     notify(Change::Settings | Change::ChordSize);
+}
+
+void CMvwinDoc::openSound() {
     m_sound.open();
 }
 

@@ -70,6 +70,9 @@ public:
     // history length, language and chord size from the settings. Before, it searches in the
     // regular span and keeps ten chords of history.
     void finishStartUp();
+    // Opens the stored MIDI device and sends the instrument; the window does it once it has
+    // been painted, so that start-up never waits for the sound.
+    void openSound();
     bool startedUp() const { return m_startedUp; }
     // Ctrl+N: the history starts empty and `reloadSettings` reads the stored settings again.
     void newDocument(const std::function<void(SettingsRecord&)>& reloadSettings);
@@ -104,7 +107,7 @@ public:
 
     // --- Sound ---------------------------------------------------------------------------
     // Plays through `midi` (which must outlive the document) from now on; until then nothing
-    // sounds. `finishStartUp` opens the device.
+    // sounds. `openSound` opens the device.
     void connectMidiOut(MidiOut& midi) { m_sound.connect(midi); }
     MidiOut& midiOut() { return m_sound.midi(); }
     SoundSettings soundSettings() const { return m_sound.soundSettings(); }

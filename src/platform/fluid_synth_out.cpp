@@ -99,10 +99,14 @@ void FluidSynthOut::DriverDeleter::operator()(fluid_audio_driver_t* driver) cons
 }
 
 FluidSynthOut::FluidSynthOut(std::optional<std::string> soundFont, AudioOutput output)
-    : m_soundFont(std::move(soundFont)),
-      m_output(std::move(output)),
-      m_settings(newSettings()),
-      m_synth(new_fluid_synth(m_settings.get())) {
+    : m_soundFont(std::move(soundFont)), m_output(std::move(output)) {}
+
+void FluidSynthOut::start() {
+    if (m_settings != nullptr) {
+        return;
+    }
+    m_settings.reset(newSettings());
+    m_synth.reset(new_fluid_synth(m_settings.get()));
     fluid_synth_t* synth = m_synth.get();
     if (m_soundFont && synth != nullptr) {
         m_loaded = std::async(std::launch::async, [synth, path = *m_soundFont] {
@@ -138,6 +142,7 @@ Result<void> FluidSynthOut::open(int index) {
     if (index != 0) {
         return EdgeError{EdgeErrorKind::MidiBadDeviceId, std::to_string(index)};
     }
+    start();
     if (m_synth == nullptr) {
         return synthFailure("the synthesizer could not start");
     }
@@ -202,10 +207,14 @@ void FluidSynthOut::playNote(const TimedNote& note) {
 }
 
 bool FluidSynthOut::waitForSoundFont() {
+    start();
     return m_loaded.valid() && m_loaded.get();
 }
 
 double FluidSynthOut::bufferLatencyMs() const {
+    if (m_settings == nullptr) {
+        return 1000.0 * kPeriodFrames * kPeriods / kSampleRate;
+    }
     int periodSize = 0;
     int periods = 0;
     fluid_settings_getint(m_settings.get(), "audio.period-size", &periodSize);

@@ -28,9 +28,10 @@ struct AudioOutput {
     std::string device;  // its device, empty for the driver's default
 };
 
-// The built-in synthesizer as a MIDI output with one device, "Software synthesizer". The
-// soundfont loads on a worker thread from construction on; notes played before it has
-// loaded start, late, when it has.
+// The built-in synthesizer as a MIDI output with one device, "Software synthesizer". Nothing
+// starts before the first open, so a program that makes one early does not wait for it: the
+// synthesizer is made then and the soundfont loads on a worker thread; notes played before
+// it has loaded start, late, when it has.
 class FluidSynthOut : public MidiOut {
 public:
     explicit FluidSynthOut(std::optional<std::string> soundFont = findSoundFont(),
@@ -57,6 +58,9 @@ public:
     static DeviceInfo deviceInfo();
 
 private:
+    // Makes the synthesizer and starts loading the soundfont, once.
+    void start();
+
     struct SettingsDeleter {
         void operator()(_fluid_hashtable_t* settings) const;
     };

@@ -90,18 +90,27 @@ private:
 
 QtHttpsFetch::QtHttpsFetch(const QList<QSslCertificate>& extraAuthorities,
                            std::chrono::milliseconds timeout)
-    : m_manager(std::make_unique<QNetworkAccessManager>()),
-      m_tls(QSslConfiguration::defaultConfiguration()),
-      m_timeout(timeout) {
+    : m_extraAuthorities(extraAuthorities), m_timeout(timeout) {}
+
+// Loading the TLS library takes a noticeable time, which only a fetch need wait for.
+void QtHttpsFetch::start() {
+    if (m_manager != nullptr) {
+        return;
+    }
+    m_manager = std::make_unique<QNetworkAccessManager>();
+    m_tls = QSslConfiguration::defaultConfiguration();
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     // Adding authorities stops Qt from loading the system's on demand: only tests do.
-    if (!extraAuthorities.isEmpty()) {
-        m_tls.addCaCertificates(extraAuthorities);
+    if (!m_extraAuthorities.isEmpty()) {
+        m_tls.addCaCertificates(m_extraAuthorities);
     }
     m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
 }
 
 QtHttpsFetch::~QtHttpsFetch() {
+    if (m_manager == nullptr) {
+        return;
+    }
     for (QNetworkReply* reply : m_manager->findChildren<QNetworkReply*>()) {
         reply->disconnect();
         reply->abort();
@@ -109,6 +118,7 @@ QtHttpsFetch::~QtHttpsFetch() {
 }
 
 void QtHttpsFetch::get(const std::string& url, std::size_t maxBytes, Done done) {
+    start();
     QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);

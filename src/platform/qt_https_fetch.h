@@ -33,6 +33,9 @@ protected:
     void get(const std::string& url, std::size_t maxBytes, Done done) override;
 
 private:
+    void start();
+
+    QList<QSslCertificate> m_extraAuthorities;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     QSslConfiguration m_tls;
     std::chrono::milliseconds m_timeout;

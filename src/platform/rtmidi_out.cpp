@@ -52,7 +52,12 @@ std::unique_ptr<RtMidiOut> makeOut(RtMidi::Api api) {
 
 }  // namespace
 
-RtMidiPorts::RtMidiPorts() : m_ports(std::async(std::launch::async, listPorts).share()) {}
+RtMidiPorts::RtMidiPorts() = default;
+
+const std::vector<RtMidiPorts::Port>& RtMidiPorts::ports() const {
+    std::call_once(m_listed, [this] { m_ports = listPorts(); });
+    return m_ports;
+}
 
 std::vector<RtMidiPorts::Port> RtMidiPorts::listPorts() {
     const QuietMidiLibraries quiet;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,9 +13,9 @@ class RtMidiOut;
 namespace melvore {
 
 // The MIDI output ports of the system, through RtMidi: the ALSA sequencer's, then JACK's
-// when a JACK server runs. The ports are listed once, on a worker thread from construction on
-// (asking the libraries takes tens of ms), and the first use waits for the list; a system
-// without a sequencer or a server simply has no ports of that kind.
+// when a JACK server runs. The ports are listed once, at the first use (asking the libraries
+// takes tens of ms, which a program's start-up need not wait for); a system without a
+// sequencer or a server simply has no ports of that kind.
 class RtMidiPorts : public MidiOut {
 public:
     RtMidiPorts();
@@ -37,10 +36,11 @@ private:
     };
 
     static std::vector<Port> listPorts();
-    const std::vector<Port>& ports() const { return m_ports.get(); }
+    const std::vector<Port>& ports() const;
     void send(std::vector<unsigned char> message);
 
-    std::shared_future<std::vector<Port>> m_ports;
+    mutable std::once_flag m_listed;
+    mutable std::vector<Port> m_ports;
     std::mutex m_sendMutex;  // the scheduler's thread and the caller's both send
     std::unique_ptr<::RtMidiOut> m_out;
     std::unique_ptr<NoteScheduler> m_scheduler;

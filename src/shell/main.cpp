@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTimer>
+#include <cstdlib>
 
 #include "display/mvwin_view.h"
 #include "platform/qt_user_dir_places.h"
@@ -18,10 +19,11 @@ int main(int argc, char** argv) {
     melvore::QtUserDirPlaces userDirPlaces;
     melvore::MelvoreApp melvore(storage, userDirPlaces, melvore::makeSystemMidiOut());
     melvore::CMainFrame& frame = melvore.frame();
-    // For start-up measurements: leave as soon as the window has been painted once.
+    // For start-up measurements: end the process as soon as the window has been painted once,
+    // so that the time measured is the start-up's and not the shutdown's.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {
         QObject::connect(frame.view(), &melvore::CMvwinView::firstPainted, &app,
-                         [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
+                         [] { QTimer::singleShot(0, qApp, [] { std::_Exit(0); }); });
     }
     frame.show();
     return app.exec();

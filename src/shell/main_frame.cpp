@@ -130,6 +130,9 @@ void CMainFrame::showEvent(QShowEvent* event) {
 }
 
 void CMainFrame::finishStartUp() {
+    connect(
+        m_view, &CMvwinView::firstPainted, this, [this] { m_doc.openSound(); },
+        Qt::QueuedConnection);
     m_view->startUp();
     m_doc.finishStartUp();
     loadUserDirectory();

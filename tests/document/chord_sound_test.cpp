@@ -23,6 +23,7 @@ protected:
         doc.emplace(settings, ui);
         doc->connectMidiOut(midi);
         doc->finishStartUp();
+        doc->openSound();
         midi.calls.clear();
     }
 
@@ -91,6 +92,7 @@ TEST_F(ChordSoundTest, StartUpOpensTheNamedDeviceAndSendsTheInstrument) {
     doc.emplace(settings, ui);
     doc->connectMidiOut(midi);
     doc->finishStartUp();
+    doc->openSound();
     // Two devices of that name: the later one.
     EXPECT_EQ(midi.calls, (std::vector<Call>{{Call::Kind::Open, 2}, {Call::Kind::SetProgram, 0}}));
     doc.reset();

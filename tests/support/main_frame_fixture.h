@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "display/mvwin_view.h"
 #include "platform/qt_user_dir_places.h"
 #include "shell/main_frame.h"
 #include "shell/melvore_app.h"
@@ -25,7 +26,8 @@ protected:
         m_storage = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
     }
 
-    // Makes the program on the settings, shows its window and waits until it has started up.
+    // Makes the program on the settings, shows its window and waits until it has started up,
+    // been painted and opened its sound.
     [[nodiscard]] bool openFrame() {
         if (!m_dir.isValid()) {
             return false;
@@ -36,8 +38,13 @@ protected:
         makeApp();
         m_frame = &m_app->frame();
         m_frame->show();
-        return QTest::qWaitForWindowExposed(m_frame) &&
-               QTest::qWaitFor([this] { return m_app->document().startedUp(); });
+        if (!QTest::qWaitForWindowExposed(m_frame) ||
+            !QTest::qWaitFor([this] { return m_frame->view()->painted(); })) {
+            return false;
+        }
+        // The sound opens in a call queued by the first paint.
+        QCoreApplication::processEvents();
+        return m_app->document().startedUp();
     }
 
     // Makes the program on the settings, playing into a fresh recorder with one device, which
