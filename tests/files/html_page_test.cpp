@@ -356,8 +356,8 @@ TEST(HtmlPageReaderTest, HostileInputIsReadInBoundedPieces) {
     }
     EXPECT_EQ(refusalOf(pageWith("1.40", manyLines + row)), PageRefusal::NoChords);
     // Binary bytes and cut-off tags.
-    EXPECT_EQ(refusalOf(std::string("<head>\0\xff<title>\r\n<meta name=\"info", 38)),
-              PageRefusal::NoChords);
+    constexpr char kBinary[] = "<head>\0\xff<title>\r\n<meta name=\"info";
+    EXPECT_EQ(refusalOf(std::string(kBinary, sizeof kBinary - 1)), PageRefusal::NoChords);
 }
 
 }  // namespace
