@@ -102,7 +102,7 @@ private:
             }
             std::string name = parseString();
             expect(':');
-            value.members.emplace_back(std::move(name), parseValue(depth + 1));
+            value.members.push_back({std::move(name), parseValue(depth + 1)});
             skipSpace();
         } while (peek() == ',' && ++m_at);
         expect('}');
