@@ -102,9 +102,9 @@ void QtHttpsFetch::start() {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     // Adding authorities stops Qt from loading the system's on demand: only tests do.
     if (!m_extraAuthorities.isEmpty()) {
-        m_tls.addCaCertificates(m_extraAuthorities);
+        m_tls->addCaCertificates(m_extraAuthorities);
     }
-    m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_tls->setPeerVerifyMode(QSslSocket::VerifyPeer);
 }
 
 QtHttpsFetch::~QtHttpsFetch() {
@@ -125,7 +125,7 @@ void QtHttpsFetch::get(const std::string& url, std::size_t maxBytes, Done done) 
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, kUserAgent);
     request.setTransferTimeout(static_cast<int>(m_timeout.count()));
-    request.setSslConfiguration(m_tls);
+    request.setSslConfiguration(*m_tls);
     QNetworkReply* reply = m_manager->get(request);
     reply->setReadBufferSize(static_cast<qint64>(maxBytes) + 1);
     const auto download = std::make_shared<Download>(reply, maxBytes, std::move(done));

@@ -5,6 +5,7 @@
 #include <QSslConfiguration>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "update/https_fetch.h"
 
@@ -37,7 +38,7 @@ private:
 
     QList<QSslCertificate> m_extraAuthorities;
     std::unique_ptr<QNetworkAccessManager> m_manager;
-    QSslConfiguration m_tls;
+    std::optional<QSslConfiguration> m_tls;  // even an empty one loads the TLS library
     std::chrono::milliseconds m_timeout;
 };
 
