@@ -2,8 +2,6 @@
 // made from a document, shown and painted once (offscreen). It should stay under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "dialogs/melvore_prop_sheet.h"
 #include "document/mvwin_doc.h"
 #include "settings/settings.h"
@@ -30,12 +28,3 @@ void BM_OpenNoteEntrySheet(benchmark::State& state) {
 BENCHMARK(BM_OpenNoteEntrySheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

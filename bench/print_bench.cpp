@@ -2,7 +2,6 @@
 // a PDF (under 1 s), and the print preview from the command to its first page (under 300 ms).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -66,12 +65,3 @@ void BM_PreviewFirstPage(benchmark::State& state) {
 BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
