@@ -32,15 +32,15 @@ void BM_WriteFullPage(benchmark::State& state) {
     const HtmlPage page = fullPage();
     const FretNoteGrid grid(kStandardTuning.notes);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(WritePage(page, grid));
+        benchmark::DoNotOptimize(writePage(page, grid));
     }
 }
 BENCHMARK(BM_WriteFullPage);
 
 void BM_ReadFullPage(benchmark::State& state) {
-    const std::string text = WritePage(fullPage(), FretNoteGrid(kStandardTuning.notes));
+    const std::string text = writePage(fullPage(), FretNoteGrid(kStandardTuning.notes));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPage(text, "full.html"));
+        benchmark::DoNotOptimize(readPage(text, "full.html"));
     }
 }
 BENCHMARK(BM_ReadFullPage);

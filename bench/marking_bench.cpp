@@ -8,8 +8,8 @@
 #include <QClipboard>
 #include <QMouseEvent>
 
-#include "display/mvwin_view.h"
-#include "document/mvwin_doc.h"
+#include "display/page_view.h"
+#include "document/chord_document.h"
 #include "settings/settings.h"
 
 namespace {
@@ -24,8 +24,8 @@ struct FullPage {
         record.exp = exp_flags::kRegularSpan;
         return record;
     }()};
-    CMvwinDoc doc{settings, ui};
-    CMvwinView view{doc, settings};
+    ChordDocument doc{settings, ui};
+    PageView view{doc, settings};
 
     FullPage() {
         view.resize(1100, 1000);
@@ -53,7 +53,7 @@ void BM_RubberBandOverAFullPage(benchmark::State& state) {
         benchmark::DoNotOptimize(page.view.viewport()->grab());
     }
     page.send(QEvent::MouseButtonRelease, {950, 900}, Qt::NoButton);
-    state.counters["frames"] = page.doc.ChordsOnPage();
+    state.counters["frames"] = page.doc.chordsOnPage();
 }
 BENCHMARK(BM_RubberBandOverAFullPage)->Unit(benchmark::kMillisecond);
 

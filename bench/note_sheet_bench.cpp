@@ -2,8 +2,8 @@
 // made from a document, shown and painted once (offscreen). It should stay under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include "dialogs/melvore_prop_sheet.h"
-#include "document/mvwin_doc.h"
+#include "dialogs/note_entry_dialog.h"
+#include "document/chord_document.h"
 #include "settings/settings.h"
 #include "shell/note_entry_command.h"
 
@@ -14,13 +14,13 @@ using namespace melvore;
 void BM_OpenNoteEntrySheet(benchmark::State& state) {
     Settings settings;
     SilentUi ui;
-    CMvwinDoc doc(settings, ui);
+    ChordDocument doc(settings, ui);
     doc.acceptNotes(290, kFlatBb, false);
     const ChordLookup lookup = chordLookupOf(doc);
     for (auto _ : state) {
         const NoteEntrySetup setup =
             makeNoteEntrySetup(doc.noteEntryMemory(), {}, doc.tuning(), doc.noteNames());
-        CMelvorePropSheet sheet(setup, doc.fretNoteGrid(), doc.noteNames(), lookup, {});
+        NoteEntryDialog sheet(setup, doc.fretNoteGrid(), doc.noteNames(), lookup, {});
         sheet.show();
         benchmark::DoNotOptimize(sheet.grab());
     }

@@ -6,7 +6,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "document/print_job.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
@@ -33,7 +33,7 @@ struct NinetyOneFingerings {
     SilentUi ui;
     ViewFaces faces;
     Settings settings;
-    CMvwinDoc doc{settings, ui};
+    ChordDocument doc{settings, ui};
 };
 
 void BM_PrintElevenPagesToPdf(benchmark::State& state) {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
@@ -22,7 +22,7 @@ void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
     record.exp = exp_flags::kRegularSpan;  // six to a row, regular span
     const ViewFaces faces = checkFaces(record, installedFaces());
     Settings settings(record);
-    CMvwinDoc doc(settings, ui);
+    ChordDocument doc(settings, ui);
     doc.finishStartUp();
     PaintContext context{doc, settings.record()};
     context.faces = faces;
@@ -37,7 +37,7 @@ void BM_ChordChangeAndFullPageRepaint(benchmark::State& state) {
         QPainter painter(&image);
         paintDocument(painter, context, doc.currentPage());
     }
-    state.counters["frames"] = doc.ChordsOnPage();
+    state.counters["frames"] = doc.chordsOnPage();
 }
 BENCHMARK(BM_ChordChangeAndFullPageRepaint)->Unit(benchmark::kMillisecond);
 

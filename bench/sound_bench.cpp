@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "platform/fluid_synth_out.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
@@ -33,7 +33,7 @@ void BM_ClickToFirstNoteOn(benchmark::State& state) {
     Settings settings;
     settings.change(
         [](SettingsRecord& record) { record.midiOutputName = kTextSoftwareSynthesizerName; });
-    CMvwinDoc doc(settings, ui);
+    ChordDocument doc(settings, ui);
     doc.connectMidiOut(synth);
     doc.finishStartUp();
     doc.openSound();

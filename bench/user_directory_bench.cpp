@@ -17,8 +17,8 @@ constexpr int kEntries = 2000;
 constexpr NoteMask kMystery = 552;  // C D F#: no built-in chord
 
 // Entries of other unnamed sets, with the named one last, so the walk goes through all.
-std::vector<CUdir> userDirectory() {
-    std::vector<CUdir> entries;
+std::vector<UserChord> userDirectory() {
+    std::vector<UserChord> entries;
     for (int i = 0; i < kEntries - 1; ++i) {
         entries.push_back({"Chord number " + std::to_string(i), 0x7FF});
     }
@@ -27,19 +27,19 @@ std::vector<CUdir> userDirectory() {
 }
 
 void BM_NameBuiltInSet(benchmark::State& state) {
-    const std::vector<CUdir> entries = userDirectory();
+    const std::vector<UserChord> entries = userDirectory();
     std::string name;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ChordNameOf(1160, entries, name));  // C major
+        benchmark::DoNotOptimize(chordNameOf(1160, entries, name));  // C major
     }
 }
 BENCHMARK(BM_NameBuiltInSet);
 
 void BM_NameUserSet(benchmark::State& state) {
-    const std::vector<CUdir> entries = userDirectory();
+    const std::vector<UserChord> entries = userDirectory();
     std::string name;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ChordNameOf(kMystery, entries, name));
+        benchmark::DoNotOptimize(chordNameOf(kMystery, entries, name));
     }
 }
 BENCHMARK(BM_NameUserSet);

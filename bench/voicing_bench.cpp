@@ -17,7 +17,7 @@ std::vector<NoteMask> directoryChords() {
     std::set<NoteMask> masks;
     for (int root = 0; root < kNoteCount; ++root) {
         for (int type = 0; type < kChordTypeCount; ++type) {
-            masks.insert(ChordMask(root, type));
+            masks.insert(chordMask(root, type));
         }
     }
     return {masks.begin(), masks.end()};
@@ -31,7 +31,7 @@ void BM_FindVoicingsAllChords(benchmark::State& state) {
     VoicingList list;
     for (auto _ : state) {
         for (NoteMask chord : chords) {
-            FindVoicings(chord, grid, span, list);
+            findVoicings(chord, grid, span, list);
             benchmark::DoNotOptimize(list.count);
         }
     }
@@ -57,7 +57,7 @@ void BM_FindVoicingsSpread(benchmark::State& state) {
             for (NoteMask chord : chords) {
                 const auto start = std::chrono::steady_clock::now();
                 for (int run = 0; run < kRunsPerChord; ++run) {
-                    FindVoicings(chord, grid, span, list);
+                    findVoicings(chord, grid, span, list);
                     benchmark::DoNotOptimize(list.count);
                 }
                 const std::chrono::duration<double, std::micro> elapsed =

@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace melvore;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const PageReading reading = ReadPage(decodeText(bytes), "fuzz.html");
+    const PageReading reading = readPage(decodeText(bytes), "fuzz.html");
     const auto* loaded = std::get_if<LoadedPage>(&reading);
     if (loaded == nullptr) {
         return 0;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     page.pageTitle = loaded->pageTitle;
     page.chords = loaded->entries;
     const FretNoteGrid grid(kStandardTuning.notes);
-    const PageReading again = ReadPage(WritePage(page, grid), "again.html");
+    const PageReading again = readPage(writePage(page, grid), "again.html");
     const auto* reloaded = std::get_if<LoadedPage>(&again);
     if (reloaded == nullptr || reloaded->pageTitle != loaded->pageTitle ||
         reloaded->entries.size() != loaded->entries.size()) {

@@ -12,9 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace melvore;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<CUdir> entries = parseUserDirectory(decodeText(bytes));
+    const std::vector<UserChord> entries = parseUserDirectory(decodeText(bytes));
     bool fitsALine = entries.size() <= kUserDirMaxLines - 2;
-    for (const CUdir& entry : entries) {
+    for (const UserChord& entry : entries) {
         if (entry.name.find_first_of("~\n") != std::string::npos) {
             __builtin_trap();
         }
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fitsALine) {
         return 0;
     }
-    const std::vector<CUdir> again = parseUserDirectory(formatUserDirectory(entries));
+    const std::vector<UserChord> again = parseUserDirectory(formatUserDirectory(entries));
     if (again.size() != entries.size()) {
         __builtin_trap();
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "update/update_check.h"
+#include "update/version_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace melvore;

@@ -1,7 +1,7 @@
 #include "cli/chord_request.h"
 
 #include "cli/user_dir_file.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "music/chord_types.h"
 #include "settings/settings.h"
 
@@ -41,7 +41,7 @@ void ChordRequest::requireOneChord(const std::string& command) const {
     }
 }
 
-void chooseChord(CMvwinDoc& doc, Settings& settings, const ChordRequest& request) {
+void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& request) {
     if ((request.span == Span::Regular) != settings->regularSpan()) {
         settings.change([](SettingsRecord& record) { record.toggleSpan(); });
     }

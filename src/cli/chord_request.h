@@ -9,7 +9,7 @@
 #include "music/voicing_finder.h"
 
 namespace melvore {
-class CMvwinDoc;
+class ChordDocument;
 class Settings;
 }  // namespace melvore
 
@@ -24,7 +24,7 @@ struct ChordRequest {
     int type = 0;
     Span span = Span::Reduced;
     Tuning tuning = kStandardTuning;
-    std::vector<CUdir> userChords;
+    std::vector<UserChord> userChords;
     int chordsGiven = 0;
 
     // Takes `word` and its values when it is one of the options above; false for any other.
@@ -34,6 +34,6 @@ struct ChordRequest {
 };
 
 // Makes the request the document's current chord, in its span and tuning.
-void chooseChord(CMvwinDoc& doc, Settings& settings, const ChordRequest& request);
+void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& request);
 
 }  // namespace melvore::cli

@@ -32,9 +32,9 @@ void runDirectory(Arguments& arguments, std::ostream& out, std::ostream&) {
     writer.beginArray();
     for (int root = 0; root < kNoteCount; ++root) {
         for (int type = 0; type < kChordTypeCount; ++type) {
-            const std::string name = ChordTypeName(type, root, shortNames);
-            const NoteMask mask = ChordMask(root, type);
-            const FlatFlags flatFlags = SpellingOf(mask);
+            const std::string name = chordTypeName(type, root, shortNames);
+            const NoteMask mask = chordMask(root, type);
+            const FlatFlags flatFlags = spellingOf(mask);
             if (json) {
                 writer.beginObject()
                     .key("root")

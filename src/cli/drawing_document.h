@@ -5,7 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/console_ui.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
 #include "settings/settings.h"
@@ -28,7 +28,7 @@ class DrawingDocument {
 public:
     DrawingDocument(const DrawingOptions& options, std::ostream& err);
 
-    CMvwinDoc& doc() { return m_doc; }
+    ChordDocument& doc() { return m_doc; }
     Settings& settings() { return m_settings; }
     // Drawing as the window does at 100 %.
     PaintContext paintContext() const;
@@ -37,7 +37,7 @@ private:
     ConsoleUi m_ui;
     ViewFaces m_faces;
     Settings m_settings;
-    CMvwinDoc m_doc;
+    ChordDocument m_doc;
 };
 
 }  // namespace melvore::cli

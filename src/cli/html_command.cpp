@@ -9,8 +9,8 @@
 #include "cli/console_ui.h"
 #include "cli/gui_application.h"
 #include "cli/pad_json.h"
+#include "document/chord_document.h"
 #include "document/html_page_commands.h"
-#include "document/mvwin_doc.h"
 #include "draw/document_pdf.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
@@ -136,7 +136,7 @@ SettingsRecord userSettings() {
     QSettings storage("Daskor", "Melvore");
     const QSettingsStore store(storage);
     SettingsRecord record;
-    LoadSettings(store, record, currentLoadContext());
+    loadSettings(store, record, currentLoadContext());
     return record;
 }
 
@@ -149,7 +149,7 @@ std::string readWholeFile(const std::string& path) {
     return text.value();
 }
 
-void showChord(CMvwinDoc& doc, Settings& settings, const WriteRequest& request) {
+void showChord(ChordDocument& doc, Settings& settings, const WriteRequest& request) {
     const bool noChord = request.chord.notes && request.chord.notes->mask == 0;
     if (noChord) {
         doc.setTuning(request.chord.tuning);
@@ -175,7 +175,7 @@ void runWrite(Arguments& arguments, std::ostream& err) {
     const ViewFaces faces = checkFaces(record, installedFaces());
     Settings settings(std::move(record));
     ConsoleUi ui(err);
-    CMvwinDoc doc(settings, ui);
+    ChordDocument doc(settings, ui);
     doc.finishStartUp();
     int page = 0;
     if (pad) {
@@ -183,14 +183,14 @@ void runWrite(Arguments& arguments, std::ostream& err) {
     } else {
         showChord(doc, settings, request);
         if (request.fretboard) {
-            doc.OnFretboard();
+            doc.toggleFretboard();
         } else {
             // A chord without fingerings still has its one, empty page.
             page =
                 parseNumber(request.page.value_or("1"), 1, std::max(1, doc.pageCount()), "--page") -
                 1;
             for (int i = 0; i < page; ++i) {
-                doc.OnNextPage();
+                doc.showNextPage();
             }
         }
     }
@@ -218,7 +218,7 @@ void runRead(Arguments& arguments, std::ostream& out) {
         throw UsageError("unknown argument '" + arguments.peek() + "' for html read");
     }
     const QtTextFiles files;
-    const Result<PageReading> reading = ReadPageFile(files, path);
+    const Result<PageReading> reading = readPageFile(files, path);
     if (!reading) {
         throw CommandFailed(userMessage(reading.error()) + ": " + path);
     }

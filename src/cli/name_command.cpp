@@ -8,7 +8,7 @@ namespace melvore::cli {
 void runName(Arguments& arguments, std::ostream& out, std::ostream&) {
     bool json = false;
     std::string notes;
-    std::vector<CUdir> userChords;
+    std::vector<UserChord> userChords;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
         if (word == "--json") {
@@ -23,7 +23,7 @@ void runName(Arguments& arguments, std::ostream& out, std::ostream&) {
     }
     const SpelledChord chord = parseNotes(notes);
     std::string name;
-    const bool named = ChordNameOf(chord.mask, userChords, name);
+    const bool named = chordNameOf(chord.mask, userChords, name);
     if (!json) {
         out << name << '\n';
         return;

@@ -5,7 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/json_reader.h"
 #include "cli/json_writer.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 
 namespace melvore::cli {
 
@@ -135,8 +135,8 @@ LoadedPage padFromJson(std::string_view source) {
     return pad;
 }
 
-void showOnScratchPad(CMvwinDoc& doc, const LoadedPage& pad) {
-    doc.OnScratchPad();
+void showOnScratchPad(ChordDocument& doc, const LoadedPage& pad) {
+    doc.toggleScratchPad();
     doc.changeScratchPad([&pad](ScratchPad& scratchPad) {
         for (const ScratchPadEntry& entry : pad.entries) {
             scratchPad.append(entry);

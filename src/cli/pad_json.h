@@ -6,7 +6,7 @@
 #include "files/html_page_reader.h"
 
 namespace melvore {
-class CMvwinDoc;
+class ChordDocument;
 }
 
 namespace melvore::cli {
@@ -22,6 +22,6 @@ std::string padJson(const LoadedPage& pad);
 LoadedPage padFromJson(std::string_view text);
 
 // Shows the scratch pad with the page's entries, page title and loaded name.
-void showOnScratchPad(CMvwinDoc& doc, const LoadedPage& pad);
+void showOnScratchPad(ChordDocument& doc, const LoadedPage& pad);
 
 }  // namespace melvore::cli

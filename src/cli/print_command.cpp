@@ -12,7 +12,7 @@
 #include "cli/drawing_document.h"
 #include "cli/gui_application.h"
 #include "cli/pad_json.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "document/print_job.h"
 #include "draw/printed_pages.h"
 
@@ -80,14 +80,14 @@ LoadedPage readScratchPadFile(const std::string& path) {
 }
 
 // Makes the document show what is to be printed.
-void showRequest(CMvwinDoc& doc, Settings& settings, const PrintRequest& request) {
+void showRequest(ChordDocument& doc, Settings& settings, const PrintRequest& request) {
     if (!request.scratchPad.empty()) {
         showOnScratchPad(doc, readScratchPadFile(request.scratchPad));
         return;
     }
     chooseChord(doc, settings, request.chord);
     if (request.fretboard) {
-        doc.OnFretboard();
+        doc.toggleFretboard();
     }
 }
 
@@ -96,7 +96,7 @@ void runPrint(Arguments& arguments, std::ostream&, std::ostream& err) {
     const std::unique_ptr<QGuiApplication> application = guiApplication();
 
     DrawingDocument drawing(request.drawing, err);
-    CMvwinDoc& doc = drawing.doc();
+    ChordDocument& doc = drawing.doc();
     showRequest(doc, drawing.settings(), request);
     const PrintJob job = printJobOf(doc);
     if (job.pageCount == 0) {

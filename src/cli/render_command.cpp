@@ -12,7 +12,7 @@
 #include "cli/chord_request.h"
 #include "cli/drawing_document.h"
 #include "cli/gui_application.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "draw/document_pdf.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
@@ -136,11 +136,11 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
     const std::unique_ptr<QGuiApplication> application = guiApplication();
 
     DrawingDocument drawing(request.drawing, err);
-    CMvwinDoc& doc = drawing.doc();
+    ChordDocument& doc = drawing.doc();
     chooseChord(doc, drawing.settings(), request.chord);
     int page = 1;
     if (request.fretboard) {
-        doc.OnFretboard();
+        doc.toggleFretboard();
     } else {
         // A chord without fingerings still has its one, empty page.
         page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");

@@ -8,7 +8,7 @@
 
 #include "cli/chord_request.h"
 #include "cli/console_ui.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "platform/fluid_synth_out.h"
 #include "platform/system_midi_out.h"
 #include "settings/settings.h"
@@ -112,7 +112,7 @@ PlayRequest parseRequest(Arguments& arguments) {
 std::array<std::uint8_t, kStringCount> chordFrets(const PlayRequest& request, std::ostream& err) {
     ConsoleUi ui(err);
     Settings settings;
-    CMvwinDoc doc(settings, ui);
+    ChordDocument doc(settings, ui);
     doc.finishStartUp();
     chooseChord(doc, settings, request.chord);
     if (doc.voicingCount() == 0) {

@@ -11,7 +11,7 @@
 
 namespace melvore::cli {
 
-std::vector<CUdir> readUserDirFile(const std::string& path) {
+std::vector<UserChord> readUserDirFile(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         throw UsageError("--user-dir: no such file '" + path + "'");

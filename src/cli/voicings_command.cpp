@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/console_ui.h"
 #include "cli/json_writer.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "settings/settings.h"
 
 namespace melvore::cli {
@@ -32,7 +32,7 @@ std::string fretText(std::uint8_t fret) {
     return fret == kNotPlayed ? "x" : std::to_string(fret);
 }
 
-void writeText(const CMvwinDoc& doc, std::ostream& out) {
+void writeText(const ChordDocument& doc, std::ostream& out) {
     if (doc.voicingCount() == 0) {
         return;
     }
@@ -46,7 +46,7 @@ void writeText(const CMvwinDoc& doc, std::ostream& out) {
     }
 }
 
-void writeJson(const CMvwinDoc& doc, Span span, std::ostream& out) {
+void writeJson(const ChordDocument& doc, Span span, std::ostream& out) {
     JsonWriter writer;
     writer.beginObject()
         .key("mask")
@@ -60,7 +60,7 @@ void writeJson(const CMvwinDoc& doc, Span span, std::ostream& out) {
         .key("tuning")
         .beginArray();
     for (int string = kStringCount - 1; string >= 0; --string) {
-        writer.value(doc.NoteName(doc.tuning().notes[string], 0, false).name);
+        writer.value(doc.noteName(doc.tuning().notes[string], 0, false).name);
     }
     writer.endArray().key("count").value(doc.voicingCount()).key("voicings").beginArray();
     for (int row = 0; row < doc.voicingCount(); ++row) {
@@ -85,7 +85,7 @@ void runVoicings(Arguments& arguments, std::ostream& out, std::ostream& err) {
     const VoicingsRequest request = parseRequest(arguments);
     ConsoleUi ui(err);
     Settings settings;
-    CMvwinDoc doc(settings, ui);
+    ChordDocument doc(settings, ui);
     doc.finishStartUp();
     chooseChord(doc, settings, request.chord);
     if (request.json) {

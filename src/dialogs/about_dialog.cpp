@@ -47,7 +47,7 @@ QString platformLine(const PlatformFacts& facts, bool longForm) {
     return line;
 }
 
-CAboutDlg::CAboutDlg(const PlatformFacts& facts, QWidget* parent)
+AboutDialog::AboutDialog(const PlatformFacts& facts, QWidget* parent)
     : QDialog(parent), m_facts(facts), m_platform(new QPushButton(this)) {
     setWindowTitle(tr("About Melvore"));
     auto* name = new QLabel("Melvore", this);

@@ -20,11 +20,11 @@ QString platformLine(const PlatformFacts& facts, bool longForm);
 
 // The About box: name, version, copyright, the platform line (a click switches between its
 // long and short forms), the licence, and links to the donation page and the web site.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(const PlatformFacts& facts, QWidget* parent = nullptr);
+    explicit AboutDialog(const PlatformFacts& facts, QWidget* parent = nullptr);
 
 private:
     PlatformFacts m_facts;

@@ -2,19 +2,19 @@
 
 #include <QVBoxLayout>
 
-#include "dialogs/font_dlg_filter.h"
+#include "dialogs/filtered_font_dialog.h"
 #include "dialogs/page_controls.h"
 
 namespace melvore {
 
-CDlgPPDisplay::CDlgPPDisplay(const DisplayValues& values, QWidget* parent)
+DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
     : SheetPage(parent),
       m_values(values),
       m_notesColour(addPageCheck(this, tr("Notes Colour"), values.notesColour)),
       m_notesOnFrets(addPageCheck(this, tr("Notes on frets"), values.notesOnFrets)),
       m_filterFonts(addPageCheck(this, tr("Filter fonts"), values.filterFonts)) {
     auto* fontButton = addPageButton(this, tr("Font Title..."));
-    connect(fontButton, &QPushButton::clicked, this, &CDlgPPDisplay::pickFont);
+    connect(fontButton, &QPushButton::clicked, this, &DisplayPage::pickFont);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_notesColour);
@@ -24,7 +24,7 @@ CDlgPPDisplay::CDlgPPDisplay(const DisplayValues& values, QWidget* parent)
     layout->addStretch();
 }
 
-DisplayValues CDlgPPDisplay::values() const {
+DisplayValues DisplayPage::values() const {
     DisplayValues values = m_values;
     values.notesColour = m_notesColour->isChecked();
     values.notesOnFrets = m_notesOnFrets->isChecked();
@@ -35,7 +35,7 @@ DisplayValues CDlgPPDisplay::values() const {
     return values;
 }
 
-void CDlgPPDisplay::pickFont() {
+void DisplayPage::pickFont() {
     const FontSetting& current = m_chosenFont ? *m_chosenFont : m_values.chordHeaderFont;
     FontSetting chosen = current;
     if (chooseFont(this, chosen, FontPage::Display, m_filterFonts->isChecked())) {

@@ -18,11 +18,11 @@ struct DisplayValues {
 };
 
 // The Display page: note colours, notes on frets and the chord header font.
-class CDlgPPDisplay : public SheetPage {
+class DisplayPage : public SheetPage {
     Q_OBJECT
 
 public:
-    explicit CDlgPPDisplay(const DisplayValues& values, QWidget* parent = nullptr);
+    explicit DisplayPage(const DisplayValues& values, QWidget* parent = nullptr);
 
     DisplayValues values() const;
     // The font the user chose on this page, if any.

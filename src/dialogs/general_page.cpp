@@ -51,8 +51,8 @@ QString lastCheckedText(int lastCheckDate, int checkCount) {
     return prefix + localeOrderedDate(lastCheckDate);
 }
 
-CDlgPPGeneral::CDlgPPGeneral(const GeneralValues& values, int ownVersion, UpdateActions actions,
-                             QWidget* parent)
+GeneralPage::GeneralPage(const GeneralValues& values, int ownVersion, UpdateActions actions,
+                         QWidget* parent)
     : SheetPage(parent),
       m_values(values),
       m_ownVersion(ownVersion),
@@ -115,7 +115,7 @@ CDlgPPGeneral::CDlgPPGeneral(const GeneralValues& values, int ownVersion, Update
     layout->addStretch();
 }
 
-GeneralValues CDlgPPGeneral::values() const {
+GeneralValues GeneralPage::values() const {
     GeneralValues values = m_values;
     values.reducedSpan = m_reducedSpan->isChecked();
     values.includeHistory = m_includeHistory->isChecked();
@@ -125,11 +125,11 @@ GeneralValues CDlgPPGeneral::values() const {
     return values;
 }
 
-bool CDlgPPGeneral::validatePage() {
+bool GeneralPage::validatePage() {
     return m_bufferSize->checkRange() && m_interval->checkRange();
 }
 
-void CDlgPPGeneral::showLatestVersion(int version) {
+void GeneralPage::showLatestVersion(int version) {
     if (version < m_ownVersion) {
         m_latest->clear();
         m_download->setText(tr("Go to download page for latest version"));
@@ -141,7 +141,7 @@ void CDlgPPGeneral::showLatestVersion(int version) {
     m_download->setEnabled(m_ownVersion < version);
 }
 
-void CDlgPPGeneral::showCheckResult(std::uint32_t result, int lastCheckDate, int checkCount) {
+void GeneralPage::showCheckResult(std::uint32_t result, int lastCheckDate, int checkCount) {
     if ((result & kCheckSucceeded) == 0) {
         return;
     }

@@ -37,12 +37,12 @@ struct UpdateActions {
 QString lastCheckedText(int lastCheckDate, int checkCount);
 
 // The General page: span, history and the update check.
-class CDlgPPGeneral : public SheetPage {
+class GeneralPage : public SheetPage {
     Q_OBJECT
 
 public:
-    CDlgPPGeneral(const GeneralValues& values, int ownVersion, UpdateActions actions,
-                  QWidget* parent = nullptr);
+    GeneralPage(const GeneralValues& values, int ownVersion, UpdateActions actions,
+                QWidget* parent = nullptr);
 
     GeneralValues values() const;
     bool validatePage() override;

@@ -9,7 +9,7 @@
 
 namespace melvore {
 
-CLanguageDialog::CLanguageDialog(bool german, QWidget* parent)
+LanguageDialog::LanguageDialog(bool german, QWidget* parent)
     : QDialog(parent), m_german(german), m_select(new QCheckBox(tr("Select"))) {
     setWindowTitle(tr("Language"));
 
@@ -25,7 +25,7 @@ CLanguageDialog::CLanguageDialog(bool german, QWidget* parent)
     m_select->setFocus();
 }
 
-void CLanguageDialog::accept() {
+void LanguageDialog::accept() {
     m_german = m_select->isChecked();
     QDialog::accept();
 }

@@ -7,11 +7,11 @@ class QCheckBox;
 namespace melvore {
 
 // Switches the note names between the English and the German symbols.
-class CLanguageDialog : public QDialog {
+class LanguageDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CLanguageDialog(bool german, QWidget* parent = nullptr);
+    explicit LanguageDialog(bool german, QWidget* parent = nullptr);
 
     // The tick when OK was pressed; until then the opening value.
     bool german() const { return m_german; }

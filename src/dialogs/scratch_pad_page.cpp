@@ -6,12 +6,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/font_dlg_filter.h"
+#include "dialogs/filtered_font_dialog.h"
 #include "dialogs/page_controls.h"
 
 namespace melvore {
 
-CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidget* parent)
+ScratchPadPage::ScratchPadPage(const ScratchPadPageValues& values, int entryCount, QWidget* parent)
     : SheetPage(parent),
       m_values(values),
       m_pageTitle(addPageCheck(this, tr("Display Page Title"), values.pageTitle)),
@@ -35,10 +35,10 @@ CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidg
         m_justification->addButton(choice, id++);
         justificationLayout->addWidget(choice);
     }
-    connect(m_justification, &QButtonGroup::idClicked, this, &CDlgPPSpad::markChanged);
+    connect(m_justification, &QButtonGroup::idClicked, this, &ScratchPadPage::markChanged);
 
     auto* fontButton = addPageButton(this, tr("Chord Title Font..."));
-    connect(fontButton, &QPushButton::clicked, this, &CDlgPPSpad::pickFont);
+    connect(fontButton, &QPushButton::clicked, this, &ScratchPadPage::pickFont);
 
     const bool hasEntries = entryCount > 0;
     m_setAll->setEnabled(hasEntries);
@@ -52,7 +52,7 @@ CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidg
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{m_pageTitle, m_chordTitle, m_titleAtBottom,
                                                  m_filterFonts, m_setAll, m_display, m_hide}) {
-        connect(button, &QAbstractButton::clicked, this, &CDlgPPSpad::markChanged);
+        connect(button, &QAbstractButton::clicked, this, &ScratchPadPage::markChanged);
     }
 
     auto* setAllLayout = new QHBoxLayout;
@@ -70,7 +70,7 @@ CDlgPPSpad::CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidg
     layout->addStretch();
 }
 
-ScratchPadPageValues CDlgPPSpad::values() const {
+ScratchPadPageValues ScratchPadPage::values() const {
     ScratchPadPageValues values = m_values;
     values.pageTitle = m_pageTitle->isChecked();
     values.chordTitle = m_chordTitle->isChecked();
@@ -85,12 +85,12 @@ ScratchPadPageValues CDlgPPSpad::values() const {
     return values;
 }
 
-void CDlgPPSpad::markChanged() {
+void ScratchPadPage::markChanged() {
     m_changed = true;
     setModified(true);
 }
 
-void CDlgPPSpad::pickFont() {
+void ScratchPadPage::pickFont() {
     const FontSetting& current = m_chosenFont ? *m_chosenFont : m_values.titleFont;
     FontSetting chosen = current;
     if (chooseFont(this, chosen, FontPage::ScratchPad, m_filterFonts->isChecked())) {

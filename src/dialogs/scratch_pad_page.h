@@ -25,11 +25,11 @@ struct ScratchPadPageValues {
 
 // The Scratch Pad page: page and chord titles, their font, and showing or hiding every
 // chord title at once. `changed` says whether the user touched anything on it.
-class CDlgPPSpad : public SheetPage {
+class ScratchPadPage : public SheetPage {
     Q_OBJECT
 
 public:
-    CDlgPPSpad(const ScratchPadPageValues& values, int entryCount, QWidget* parent = nullptr);
+    ScratchPadPage(const ScratchPadPageValues& values, int entryCount, QWidget* parent = nullptr);
 
     ScratchPadPageValues values() const;
     bool changed() const { return m_changed; }

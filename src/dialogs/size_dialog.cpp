@@ -11,7 +11,7 @@
 
 namespace melvore {
 
-CSizeDialog::CSizeDialog(int chordsPerRow, QWidget* parent)
+SizeDialog::SizeDialog(int chordsPerRow, QWidget* parent)
     : QDialog(parent),
       m_chordsPerRow(chordSizeForRow(chordsPerRow).chordsPerRow),
       m_choices(new QButtonGroup(this)) {
@@ -37,7 +37,7 @@ CSizeDialog::CSizeDialog(int chordsPerRow, QWidget* parent)
 
 // All four arrow keys step through the choices and wrap around at the ends, whichever way
 // the buttons are laid out.
-bool CSizeDialog::eventFilter(QObject* watched, QEvent* event) {
+bool SizeDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* choice = qobject_cast<QAbstractButton*>(watched);
     if (event->type() != QEvent::KeyPress || choice == nullptr || m_choices->id(choice) < 0) {
         return QDialog::eventFilter(watched, event);
@@ -63,7 +63,7 @@ bool CSizeDialog::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void CSizeDialog::accept() {
+void SizeDialog::accept() {
     m_chordsPerRow = m_choices->checkedId();
     QDialog::accept();
 }

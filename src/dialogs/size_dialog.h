@@ -7,12 +7,12 @@ class QButtonGroup;
 namespace melvore {
 
 // Chooses how many chord frames share a row: 3 to 6.
-class CSizeDialog : public QDialog {
+class SizeDialog : public QDialog {
     Q_OBJECT
 
 public:
     // A number outside 3..6 opens with 6 chosen, the size the document falls back to.
-    explicit CSizeDialog(int chordsPerRow, QWidget* parent = nullptr);
+    explicit SizeDialog(int chordsPerRow, QWidget* parent = nullptr);
 
     // The number chosen when OK was pressed; until then the opening value.
     int chordsPerRow() const { return m_chordsPerRow; }

@@ -14,7 +14,7 @@ int gridString(int string) {
 }
 
 std::string sharpName(NoteBit note, const NoteNameTable& names) {
-    return NoteName(names, note, 0, false, false).name;
+    return noteName(names, note, 0, false, false).name;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ NoteBit DiagramEntry::noteOf(int string, const FretNoteGrid& grid) const {
     if (fret >= 12) {
         fret -= 12;
     }
-    return grid.NoteAt(gridString(string), fret);
+    return grid.noteAt(gridString(string), fret);
 }
 
 NoteMask DiagramEntry::mask(const FretNoteGrid& grid) const {
@@ -93,7 +93,7 @@ std::string diagramTuningName(const Tuning& tuning) {
         return "Regular";
     }
     std::string name;
-    RecognizeTuning(tuning.notes, name);
+    recognizeTuning(tuning.notes, name);
     return name;
 }
 

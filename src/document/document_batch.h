@@ -1,13 +1,13 @@
 #pragma once
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 
 namespace melvore {
 
 // One document command: its changes reach the observers once, when the outermost batch ends.
-class CMvwinDoc::Batch {
+class ChordDocument::Batch {
 public:
-    explicit Batch(CMvwinDoc& doc) : m_doc(doc) { ++m_doc.m_batchDepth; }
+    explicit Batch(ChordDocument& doc) : m_doc(doc) { ++m_doc.m_batchDepth; }
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     ~Batch() {
@@ -17,7 +17,7 @@ public:
     }
 
 private:
-    CMvwinDoc& m_doc;
+    ChordDocument& m_doc;
 };
 
 }  // namespace melvore

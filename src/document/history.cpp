@@ -9,9 +9,9 @@ constexpr int kAppendLimit = 100;
 constexpr int kShortestTrimmedList = 10;
 }  // namespace
 
-void History::RecordChord(NoteMask mask, int limit, bool appendBeyondHundred) {
+void History::recordChord(NoteMask mask, int limit, bool appendBeyondHundred) {
     if (size() >= limit) {
-        TrimHistory(limit, true);
+        trimHistory(limit, true);
     }
     if (m_position == size()) {
         if (appendBeyondHundred || size() < kAppendLimit) {
@@ -24,7 +24,7 @@ void History::RecordChord(NoteMask mask, int limit, bool appendBeyondHundred) {
     }
 }
 
-void History::TrimHistory(int limit, bool adding) {
+void History::trimHistory(int limit, bool adding) {
     const int n = size();
     if (n < limit) {
         return;
@@ -70,7 +70,7 @@ void History::removeFromEnds(int limit) {
     }
 }
 
-void History::ClearHistory() {
+void History::clearHistory() {
     m_entries.clear();
     m_position = 0;
 }

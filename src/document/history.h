@@ -18,13 +18,13 @@ public:
     // Records a chord after a successful choice; `limit` is the effective history length.
     // At the end of the list the chord is appended only while fewer than 100 are kept,
     // unless `appendBeyondHundred`; after going back it is inserted after the current entry.
-    void RecordChord(NoteMask mask, int limit, bool appendBeyondHundred);
+    void recordChord(NoteMask mask, int limit, bool appendBeyondHundred);
 
     // Shortens the list to fit `limit`, keeping the entries around the current one.
     // `adding` is true when a chord is about to be recorded.
-    void TrimHistory(int limit, bool adding);
+    void trimHistory(int limit, bool adding);
 
-    void ClearHistory();
+    void clearHistory();
 
     // Moves through the list; each gives the chord to show, or nothing when it cannot move.
     std::optional<NoteMask> back();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "files/html_page_reader.h"
 
 namespace melvore {
@@ -21,7 +21,7 @@ ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags) {
     return chord;
 }
 
-HtmlPageKind kindOf(const CMvwinDoc& doc) {
+HtmlPageKind kindOf(const ChordDocument& doc) {
     if (doc.scratchPadMode()) {
         return HtmlPageKind::ScratchPad;
     }
@@ -30,7 +30,8 @@ HtmlPageKind kindOf(const CMvwinDoc& doc) {
 
 }  // namespace
 
-HtmlPage htmlPageOf(const CMvwinDoc& doc, const SettingsRecord& settings, std::string pdfBaseName) {
+HtmlPage htmlPageOf(const ChordDocument& doc, const SettingsRecord& settings,
+                    std::string pdfBaseName) {
     HtmlPage page;
     page.kind = kindOf(doc);
     page.pdfBaseName = std::move(pdfBaseName);
@@ -66,7 +67,7 @@ HtmlPage htmlPageOf(const CMvwinDoc& doc, const SettingsRecord& settings, std::s
     return page;
 }
 
-std::string suggestedPageName(const CMvwinDoc& doc) {
+std::string suggestedPageName(const ChordDocument& doc) {
     std::string name;
     switch (kindOf(doc)) {
         case HtmlPageKind::ScratchPad:
@@ -83,10 +84,10 @@ std::string suggestedPageName(const CMvwinDoc& doc) {
     return cleanedFileName(name);
 }
 
-Result<void> savePage(CMvwinDoc& doc, const SettingsRecord& settings, TextFiles& files,
+Result<void> savePage(ChordDocument& doc, const SettingsRecord& settings, TextFiles& files,
                       const std::string& path) {
     const HtmlPage page = htmlPageOf(doc, settings, pageBaseName(path));
-    Result<void> written = files.write(path, WritePage(page, doc.fretNoteGrid()));
+    Result<void> written = files.write(path, writePage(page, doc.fretNoteGrid()));
     if (written && page.kind == HtmlPageKind::ScratchPad) {
         doc.changeScratchPad([&path](ScratchPad& pad) {
             pad.setPagePath(path);
@@ -96,9 +97,9 @@ Result<void> savePage(CMvwinDoc& doc, const SettingsRecord& settings, TextFiles&
     return written;
 }
 
-std::optional<std::string> loadPage(CMvwinDoc& doc, const TextFiles& files,
+std::optional<std::string> loadPage(ChordDocument& doc, const TextFiles& files,
                                     const std::string& path) {
-    const Result<PageReading> reading = ReadPageFile(files, path);
+    const Result<PageReading> reading = readPageFile(files, path);
     if (!reading) {
         return userMessage(reading.error());
     }

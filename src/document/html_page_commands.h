@@ -9,28 +9,29 @@
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 struct SettingsRecord;
 
 // The page Save As HTML writes for what the document shows: the scratch pad, the current page
 // of the chord display, or the fretboard. `pdfBaseName` names the PDF the page embeds.
-HtmlPage htmlPageOf(const CMvwinDoc& doc, const SettingsRecord& settings, std::string pdfBaseName);
+HtmlPage htmlPageOf(const ChordDocument& doc, const SettingsRecord& settings,
+                    std::string pdfBaseName);
 
 // The file name Save As HTML suggests, cleaned: the loaded page's name or the page title on
 // the scratch pad, the chord name on the chord display, and on the fretboard the chord name
 // with "_fb" or "fretboard".
-std::string suggestedPageName(const CMvwinDoc& doc);
+std::string suggestedPageName(const ChordDocument& doc);
 
 // Writes the page of what the document shows to `path`, the PDF's base name being the file's.
 // Saved from the scratch pad, the file becomes the one Save writes and the changed mark
 // clears; a failed write changes nothing.
-Result<void> savePage(CMvwinDoc& doc, const SettingsRecord& settings, TextFiles& files,
+Result<void> savePage(ChordDocument& doc, const SettingsRecord& settings, TextFiles& files,
                       const std::string& path);
 
 // Loads the page at `path` into the scratch pad. Only a page of chords replaces the pad and
 // becomes the file Save writes; otherwise the pad stays as it was and the result is the
 // message to show.
-std::optional<std::string> loadPage(CMvwinDoc& doc, const TextFiles& files,
+std::optional<std::string> loadPage(ChordDocument& doc, const TextFiles& files,
                                     const std::string& path);
 
 }  // namespace melvore

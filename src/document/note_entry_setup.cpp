@@ -11,7 +11,7 @@ NoteEntrySetup makeNoteEntrySetup(const NoteEntryMemory& memory, NoteEntryFlags 
     if (!flags.notesClearPrevious) {
         setup.ticks = ticksFor(memory.notesMask, memory.notesFlatFlags);
     }
-    setup.german = names.IsGerman();
+    setup.german = names.isGerman();
     setup.diagramClearPrevious = flags.diagramClearPrevious;
     if (!flags.diagramClearPrevious) {
         const DiagramEntry restored(memory.diagramMarks, memory.fretNumber);

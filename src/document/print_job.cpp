@@ -1,7 +1,7 @@
 #include "document/print_job.h"
 
+#include "document/chord_document.h"
 #include "document/chord_size.h"
-#include "document/mvwin_doc.h"
 #include "music/tuning.h"
 
 namespace melvore {
@@ -10,7 +10,7 @@ int printedPageCount(int chords, int chordsPerPage) {
     return chords <= 0 ? 0 : (chords + chordsPerPage - 1) / chordsPerPage;
 }
 
-PrintJob printJobOf(const CMvwinDoc& doc) {
+PrintJob printJobOf(const ChordDocument& doc) {
     const int perPage = doc.chordSize().chordsPerPage;
     if (doc.scratchPadMode()) {
         return {printedPageCount(doc.scratchPad().count(), perPage), false};
@@ -21,16 +21,16 @@ PrintJob printJobOf(const CMvwinDoc& doc) {
     return {1, true};
 }
 
-PageTuningLine pageTuningLine(const CMvwinDoc& doc, FlatFlags flatFlags) {
+PageTuningLine pageTuningLine(const ChordDocument& doc, FlatFlags flatFlags) {
     if (doc.standardTuning()) {
         return {};
     }
     std::string notes;
     for (int string = kStringCount - 1; string >= 0; --string) {
-        notes += doc.NoteName(doc.fretNoteGrid().NoteAt(string, 0), flatFlags, true).name;
+        notes += doc.noteName(doc.fretNoteGrid().noteAt(string, 0), flatFlags, true).name;
     }
     std::string name;
-    if (RecognizeTuning(doc.tuning().notes, name) == 0) {
+    if (recognizeTuning(doc.tuning().notes, name) == 0) {
         return {notes, false};
     }
     return {name + " (" + notes + ")", true};

@@ -6,7 +6,7 @@
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 
 // What printing the document takes: its number of pages and whether they go on paper turned
 // to landscape. The scratch pad and the chord display print K chords to a page, K by the chord
@@ -21,7 +21,7 @@ struct PrintJob {
 // (chords + K - 1) div K: no page for no chords.
 int printedPageCount(int chords, int chordsPerPage);
 
-PrintJob printJobOf(const CMvwinDoc& doc);
+PrintJob printJobOf(const ChordDocument& doc);
 
 // The tuning line a printed page of chords carries when the tuning is not the standard one:
 // the open strings from the 6th to the 1st, each spelled with `flatFlags` and padded to two
@@ -32,6 +32,6 @@ struct PageTuningLine {
 
     bool operator==(const PageTuningLine&) const = default;
 };
-PageTuningLine pageTuningLine(const CMvwinDoc& doc, FlatFlags flatFlags);
+PageTuningLine pageTuningLine(const ChordDocument& doc, FlatFlags flatFlags);
 
 }  // namespace melvore

@@ -1,8 +1,8 @@
 // The document's commands on the mark and the scratch pad.
 #include <string>
 
+#include "document/chord_document.h"
 #include "document/document_batch.h"
-#include "document/mvwin_doc.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -26,14 +26,14 @@ std::string leadingCharacters(const std::string& text, std::size_t count) {
 
 }  // namespace
 
-void CMvwinDoc::setMark(const LRect& pixels, const ScreenDpi& scale) {
+void ChordDocument::setMark(const LRect& pixels, const ScreenDpi& scale) {
     const Batch batch(*this);
     m_mark = normalisedMark(pixels);
     m_markScale = scale;
     notify(Change::Mark);
 }
 
-void CMvwinDoc::clearMark() {
+void ChordDocument::clearMark() {
     if (!somethingMarked()) {
         return;
     }
@@ -41,7 +41,7 @@ void CMvwinDoc::clearMark() {
     notify(Change::Mark);
 }
 
-MarkedFrames CMvwinDoc::markedFrames() const {
+MarkedFrames ChordDocument::markedFrames() const {
     if (!somethingMarked()) {
         return {};
     }
@@ -52,15 +52,15 @@ MarkedFrames CMvwinDoc::markedFrames() const {
     if (m_scratchPadMode) {
         rows = (m_scratchPad.count() + n - 1) / n;
         chords = m_scratchPad.count();
-    } else if (m_voicingCount != 0) {
-        chords = ChordsOnPage();
+    } else if (m_voicings.count != 0) {
+        chords = chordsOnPage();
     }
     return melvore::markedFrames(markToUnits(m_mark), layout, m_markScale, rows, chords);
 }
 
-ScratchPadCopy CMvwinDoc::CopyToScratchPad() {
+ScratchPadCopy ChordDocument::copyToScratchPad() {
     const Batch batch(*this);
-    if (m_voicingCount == 0) {
+    if (m_voicings.count == 0) {
         m_pendingMessage = kTextMarkWholeChordToCopy;
         return ScratchPadCopy::NothingMarked;
     }
@@ -99,7 +99,7 @@ ScratchPadCopy CMvwinDoc::CopyToScratchPad() {
     return ScratchPadCopy::Copied;
 }
 
-void CMvwinDoc::CutFromScratchPad() {
+void ChordDocument::cutFromScratchPad() {
     if (!m_scratchPadMode || m_scratchPad.empty()) {
         return;
     }
@@ -113,7 +113,7 @@ void CMvwinDoc::CutFromScratchPad() {
     notify(Change::ScratchPad);
 }
 
-std::optional<int> CMvwinDoc::chooseScratchPadAttributesEntry() {
+std::optional<int> ChordDocument::chooseScratchPadAttributesEntry() {
     const Batch batch(*this);
     const MarkedFrames marked = m_scratchPadMode ? markedFrames() : MarkedFrames{};
     if (marked.positions.empty()) {
@@ -123,7 +123,7 @@ std::optional<int> CMvwinDoc::chooseScratchPadAttributesEntry() {
     return marked.positions.front();
 }
 
-void CMvwinDoc::dropMarkedEntries(int target) {
+void ChordDocument::dropMarkedEntries(int target) {
     const Batch batch(*this);
     const MarkedFrames dragged = m_scratchPadMode ? markedFrames() : MarkedFrames{};
     clearMark();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "document/mvwin_doc.h"
-#include "draw/error_mb.h"
+#include "document/chord_document.h"
+#include "draw/draw_failure.h"
 #include "draw/surface.h"
 #include "layout/frame_geometry.h"
 #include "layout/title_fitting.h"
@@ -14,7 +14,7 @@ namespace {
 
 class FrameDrawer {
 public:
-    FrameDrawer(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
+    FrameDrawer(Surface& surface, const ChordDocument& doc, const FrameStyle& style,
                 const FrameFonts& fonts, LPoint origin, const FrameInput& frame)
         : m_surface(surface),
           m_doc(doc),
@@ -42,13 +42,13 @@ private:
         return m_style.scratchPad ? fingerOf(m_frame.fingerWord, string) : 0;
     }
     NamedNote noteOf(int string) const {
-        return m_doc.NoteName(m_doc.fretNoteGrid().NoteAt(string, m_frame.frets[string]),
+        return m_doc.noteName(m_doc.fretNoteGrid().noteAt(string, m_frame.frets[string]),
                               m_frame.flatFlags, false);
     }
     int rowOf(int string) const { return markRow(m_frame.frets[string], m_frame.baseFret); }
 
     Surface& m_surface;
-    const CMvwinDoc& m_doc;
+    const ChordDocument& m_doc;
     const FrameStyle& m_style;
     const FrameFonts& m_fonts;
     LPoint m_origin;
@@ -132,7 +132,7 @@ void FrameDrawer::markWithDots(const DotBand& band) {
             writeText(m_surface, rowMarkAt(m_origin, u, string, row, m_style.dpi), "X", 0);
         } else if (finger(string) != 0) {
             if (!m_surface.ellipse(dot)) {
-                ErrorMB(DrawFailure::Ellipse);
+                logDrawFailure(DrawFailure::Ellipse);
             }
             const QFont note = m_surface.selectFont(m_fonts.finger);
             writeText(m_surface, fingerTextAt(dot), fingerTextOf(string), 0);
@@ -160,7 +160,7 @@ void FrameDrawer::drawBaseFret() {
 
 }  // namespace
 
-FrameInput chordDisplayFrame(const CMvwinDoc& doc, int index) {
+FrameInput chordDisplayFrame(const ChordDocument& doc, int index) {
     const Voicing voicing = doc.voicing(index);
     FrameInput frame;
     for (int string = 0; string < kStringCount; ++string) {
@@ -185,7 +185,7 @@ FrameInput scratchPadFrame(const ScratchPadEntry& entry) {
     return frame;
 }
 
-void drawFrame(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
+void drawFrame(Surface& surface, const ChordDocument& doc, const FrameStyle& style,
                const FrameFonts& fonts, LPoint origin, const FrameInput& frame,
                const DotBand& band) {
     FrameDrawer drawer(surface, doc, style, fonts, origin, frame);

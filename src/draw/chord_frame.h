@@ -15,7 +15,7 @@
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 class Surface;
 
 // One fingering to draw as a chord frame, from the chord display or from the scratch pad.
@@ -31,7 +31,7 @@ struct FrameInput {
 };
 
 // Fingering `index` of the document's current chord, spelled as the chord is.
-FrameInput chordDisplayFrame(const CMvwinDoc& doc, int index);
+FrameInput chordDisplayFrame(const ChordDocument& doc, int index);
 // A scratch pad chord with its annotations.
 FrameInput scratchPadFrame(const ScratchPadEntry& entry);
 
@@ -59,7 +59,7 @@ struct FrameFonts {
 // Draws the frame of a cell whose top-left corner is `origin`: titles, strings, fret lines,
 // the marks of each string, the note names and the number of the first fret. The band is
 // the one of the frame's row. The surface is left with the fret-number font selected.
-void drawFrame(Surface& surface, const CMvwinDoc& doc, const FrameStyle& style,
+void drawFrame(Surface& surface, const ChordDocument& doc, const FrameStyle& style,
                const FrameFonts& fonts, LPoint origin, const FrameInput& frame,
                const DotBand& band);
 

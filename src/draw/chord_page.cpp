@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "draw/paint_context.h"
 #include "draw/printed_lines.h"
 #include "draw/surface.h"
@@ -20,7 +20,7 @@ FrameFonts makeFrameFonts(const PaintContext& context, const PageLayout& layout,
     const auto noteFont = [&](int size) { return context.noteFont(frameFontSize(size, perRow)); };
     FrameFonts fonts;
     fonts.fretNumber = noteFont(kFretNumberFontSize);
-    fonts.note = noteFont(context.doc.noteNames().IsGerman() ? kGermanNoteFontSize : kNoteFontSize);
+    fonts.note = noteFont(context.doc.noteNames().isGerman() ? kGermanNoteFontSize : kNoteFontSize);
     if (scratchPad) {
         fonts.title = context.fontOf(context.settings.scratchPadTitleFont);
         fonts.finger = noteFont(kFingerFontSize);
@@ -77,18 +77,19 @@ void drawPageHeader(Surface& surface, const PaintContext& context, const ChordPa
 
 }  // namespace
 
-ChordPage chordDisplayPage(const CMvwinDoc& doc) {
+ChordPage chordDisplayPage(const ChordDocument& doc) {
     return {false, doc.voicingCount(), [&doc](int index) { return chordDisplayFrame(doc, index); },
             doc.chordName()};
 }
 
-ChordPage scratchPadPage(const CMvwinDoc& doc) {
+ChordPage scratchPadPage(const ChordDocument& doc) {
     const ScratchPad& pad = doc.scratchPad();
     return {true, pad.count(), [&pad](int index) { return scratchPadFrame(pad.entry(index)); },
             pad.pageTitle()};
 }
 
-void Grid(Surface& surface, const PaintContext& context, const ChordPage& chords, int page) {
+void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPage& chords,
+                   int page) {
     if (chords.count == 0) {
         return;
     }

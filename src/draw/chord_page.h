@@ -7,7 +7,7 @@
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 class Surface;
 struct PaintContext;
 
@@ -19,11 +19,12 @@ struct ChordPage {
     std::string title;  // the chord name, or the scratch pad's page title
 };
 
-ChordPage chordDisplayPage(const CMvwinDoc& doc);
-ChordPage scratchPadPage(const CMvwinDoc& doc);
+ChordPage chordDisplayPage(const ChordDocument& doc);
+ChordPage scratchPadPage(const ChordDocument& doc);
 
 // Draws page `page` (0-based) of chord frames with its header; nothing at all when there
 // are no chords. On screen the scratch pad shows all its chords whatever the page.
-void Grid(Surface& surface, const PaintContext& context, const ChordPage& chords, int page);
+void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPage& chords,
+                   int page);
 
 }  // namespace melvore

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
 #include "layout/font_rules.h"
@@ -14,7 +14,7 @@
 namespace melvore {
 
 QSize documentPixelSize(const PaintContext& context) {
-    const CMvwinDoc& doc = context.doc;
+    const ChordDocument& doc = context.doc;
     const ScreenDpi dpi = context.dpi();
     const int u = doc.frameUnit();
     LSize extent;
@@ -27,7 +27,7 @@ QSize documentPixelSize(const PaintContext& context) {
         extent = fretboardExtent(u, dpi);
     }
     const auto pixels = [](int units) {
-        return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
+        return scaleRounded(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
     };
     return {pixels(extent.cx), pixels(extent.cy)};
 }

@@ -1,7 +1,7 @@
 #include "draw/fretboard.h"
 
+#include "document/chord_document.h"
 #include "document/chord_size.h"
-#include "document/mvwin_doc.h"
 #include "draw/paint_context.h"
 #include "draw/surface.h"
 #include "layout/fretboard_geometry.h"
@@ -28,13 +28,13 @@ void drawBoardLines(Surface& surface, int u, const ScreenDpi& dpi) {
     surface.selectPen(previous);
 }
 
-void drawNoteNames(Surface& surface, const CMvwinDoc& doc, int u, const ScreenDpi& dpi) {
+void drawNoteNames(Surface& surface, const ChordDocument& doc, int u, const ScreenDpi& dpi) {
     const bool chordOnly = doc.voicingCount() != 0;
     for (int string = 0; string < kStringCount; ++string) {
         for (int fret = 0; fret <= fretboardLastFret(u); ++fret) {
-            const NoteBit note = doc.fretNoteGrid().NoteAt(string, fret);
+            const NoteBit note = doc.fretNoteGrid().noteAt(string, fret);
             if (!chordOnly || (note & doc.noteMask()) != 0) {
-                const NamedNote named = doc.NoteName(note, doc.flatFlags(), false);
+                const NamedNote named = doc.noteName(note, doc.flatFlags(), false);
                 writeText(surface, fretboardNoteAt(u, string, fret, dpi), named.name, named.colour);
             }
             if (string == 0 && fret >= 1) {
@@ -50,16 +50,16 @@ void drawNoteNames(Surface& surface, const CMvwinDoc& doc, int u, const ScreenDp
 
 }  // namespace
 
-std::string tuningLineText(const CMvwinDoc& doc) {
+std::string tuningLineText(const ChordDocument& doc) {
     std::string name;
-    const bool named = RecognizeTuning(doc.tuning().notes, name) != 0;
+    const bool named = recognizeTuning(doc.tuning().notes, name) != 0;
     std::string line = kTextTuningPrefix;
     if (named) {
         line += name + " (";
     }
     for (int string = kStringCount - 1; string >= 0; --string) {
         // Only G#/Ab is written as a flat.
-        line += doc.NoteName(doc.fretNoteGrid().NoteAt(string, 0), kFlatAb, false).name;
+        line += doc.noteName(doc.fretNoteGrid().noteAt(string, 0), kFlatAb, false).name;
         if (string != 0) {
             line += ' ';
         }
@@ -71,7 +71,7 @@ std::string tuningLineText(const CMvwinDoc& doc) {
 }
 
 void drawFretboard(Surface& surface, const PaintContext& context) {
-    const CMvwinDoc& doc = context.doc;
+    const ChordDocument& doc = context.doc;
     const ScreenDpi dpi = context.dpi();
     const int u = doc.frameUnit();
     drawBoardLines(surface, u, dpi);

@@ -4,7 +4,7 @@
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 class Surface;
 struct PaintContext;
 
@@ -15,6 +15,6 @@ void drawFretboard(Surface& surface, const PaintContext& context);
 
 // "Tuning: " and the open strings from the 6th to the 1st, inside the tuning's name and
 // brackets when it has one.
-std::string tuningLineText(const CMvwinDoc& doc);
+std::string tuningLineText(const ChordDocument& doc);
 
 }  // namespace melvore

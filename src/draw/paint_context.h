@@ -10,7 +10,7 @@
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 struct ChordPage;
 struct FontSetting;
 struct SettingsRecord;
@@ -25,7 +25,7 @@ struct HeaderExtents {
 
 // Everything a paint pass draws from, on any device. Settings are read from `settings`.
 struct PaintContext {
-    const CMvwinDoc& doc;
+    const ChordDocument& doc;
     const SettingsRecord& settings;
     ViewFaces faces{};
     ScreenDpi screen{};  // the screen's pixels per inch; applied unless printing

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "draw/chord_page.h"
 #include "draw/fretboard.h"
 #include "draw/paint_context.h"
@@ -13,11 +13,11 @@ namespace melvore {
 void paintDocument(QPainter& painter, const PaintContext& context, int page) {
     Surface surface(painter, context.devicePerUnit(), context.origin, context.devicePerPixel());
     surface.selectPen({context.dpi().penWidth(10), 0});
-    const CMvwinDoc& doc = context.doc;
+    const ChordDocument& doc = context.doc;
     if (doc.scratchPadMode()) {
-        Grid(surface, context, scratchPadPage(doc), page);
+        drawChordGrid(surface, context, scratchPadPage(doc), page);
     } else if (doc.chordDisplay()) {
-        Grid(surface, context, chordDisplayPage(doc), page);
+        drawChordGrid(surface, context, chordDisplayPage(doc), page);
     } else {
         drawFretboard(surface, context);
     }

@@ -1,6 +1,6 @@
 #include "draw/printed_lines.h"
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "document/print_job.h"
 #include "draw/chord_page.h"
 #include "draw/paint_context.h"

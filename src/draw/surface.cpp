@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "draw/error_mb.h"
+#include "draw/draw_failure.h"
 
 namespace melvore {
 
@@ -124,7 +124,7 @@ LSize Surface::textExtent(const std::string& text) const {
 
 void writeText(Surface& surface, LPoint at, const std::string& text) {
     if (!surface.textOut(at, text)) {
-        ErrorMB(DrawFailure::TextOut);
+        logDrawFailure(DrawFailure::TextOut);
     }
 }
 

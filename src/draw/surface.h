@@ -81,7 +81,7 @@ private:
     bool m_transparentText = false;
 };
 
-// Writes a text (in a colour); a failure is reported to ErrorMB and drawing goes on.
+// Writes a text (in a colour); a failure is reported to logDrawFailure and drawing goes on.
 void writeText(Surface& surface, LPoint at, const std::string& text);
 void writeText(Surface& surface, LPoint at, const std::string& text, Colour colour);
 

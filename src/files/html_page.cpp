@@ -44,8 +44,8 @@ std::string chordRecord(const ScratchPadEntry& chord, const FretNoteGrid& grid) 
     for (int string = 0; string < kStringCount; ++string) {
         const int fret = chord.stringFret[static_cast<std::size_t>(string)];
         position += framePlace(fret, chord.baseFret) << (3 * string);
-        const NoteBit note = fret > kNotPlayedAbove ? 0 : grid.NoteAt(string, fret);
-        codes.insert(codes.begin(), NoteCode(note, chord.flatFlags));
+        const NoteBit note = fret > kNotPlayedAbove ? 0 : grid.noteAt(string, fret);
+        codes.insert(codes.begin(), noteCode(note, chord.flatFlags));
     }
     const unsigned base = chord.baseFret == 0 ? 1u : std::min<unsigned>(chord.baseFret, 15u);
     char record[32];
@@ -103,9 +103,9 @@ std::string chordTitles(const HtmlPage& page) {
 std::string fretboardBlock(const HtmlPage& page, const FretNoteGrid& grid) {
     std::string text = "<meta name=\"info1\" content=\"02" + format("%X", headerDigit(page));
     const auto code = [&](int string, int fret) {
-        const NoteBit note = grid.NoteAt(string, fret);
+        const NoteBit note = grid.noteAt(string, fret);
         const bool outsideChord = page.markChord && (note & page.noteMask) == 0;
-        return outsideChord ? 'H' : NoteCode(note, page.flatFlags);
+        return outsideChord ? 'H' : noteCode(note, page.flatFlags);
     };
     for (int string = 0; string < kStringCount; ++string) {
         text += '0';
@@ -138,7 +138,7 @@ std::string htmlFontName(int fontIndex) {
                : "Times New Roman";
 }
 
-std::string WritePage(const HtmlPage& page, const FretNoteGrid& grid) {
+std::string writePage(const HtmlPage& page, const FretNoteGrid& grid) {
     const std::string title = escapeHtml(page.pageTitle);
     const std::string pdf = escapeHtml(page.pdfBaseName);
     std::string text = "<!doctype html>\r\n<html>\r\n<head>\r\n<title>" + title + "</title>\r\n";

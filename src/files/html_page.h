@@ -57,7 +57,7 @@ struct HtmlPage {
 //   14..19 fingerWord, six hex digits
 // Text from the document is escaped for HTML; inside chord titles the separators ~ and ^
 // are written as numeric references too.
-std::string WritePage(const HtmlPage& page, const FretNoteGrid& grid);
+std::string writePage(const HtmlPage& page, const FretNoteGrid& grid);
 
 // The font list of the page heading, by HTML font index.
 inline constexpr std::array<const char*, 6> kHtmlFonts = {"Arial",  "Georgia",         "Helvetica",

@@ -286,7 +286,7 @@ private:
                     static_cast<std::uint16_t>(place == 0 ? kNotPlayed : m_fretOffset + place);
             }
             entry.showTitle = (hexValue(field(records, at, 7, 1)) & 1u) != 0;
-            entry.flatFlags = FlatFlagsFromCodes(field(records, at, 8, 6));
+            entry.flatFlags = flatFlagsFromCodes(field(records, at, 8, 6));
             entry.fingerWord = 0;
             if (m_stride == 20) {
                 const unsigned fingers = hexValue(field(records, at, 14, 6));
@@ -349,7 +349,7 @@ private:
 
 }  // namespace
 
-PageReading ReadPage(std::string_view text, const std::string& fileName) {
+PageReading readPage(std::string_view text, const std::string& fileName) {
     PageScanner scanner(fileName);
     std::size_t lines = 0;
     while (!text.empty() && lines < kMaxPageLines) {
@@ -371,12 +371,12 @@ PageReading ReadPage(std::string_view text, const std::string& fileName) {
     return scanner.result();
 }
 
-Result<PageReading> ReadPageFile(const TextFiles& files, const std::string& path) {
+Result<PageReading> readPageFile(const TextFiles& files, const std::string& path) {
     Result<std::string> text = files.read(path, kMaxPageBytes);
     if (!text) {
         return text.error();
     }
-    return ReadPage(text.value(), path);
+    return readPage(text.value(), path);
 }
 
 const char* refusalText(PageRefusal refusal) {

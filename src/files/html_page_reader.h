@@ -40,11 +40,11 @@ inline constexpr std::size_t kMaxPageLines = 4096;
 // Reads the text of a page (decoded by decodeText). `fileName` is the page's path or name.
 // A line scanner, not an HTML parser: the head's elements must come in the writer's order,
 // each meta of chord rows or titles at the start of its line.
-PageReading ReadPage(std::string_view text, const std::string& fileName);
+PageReading readPage(std::string_view text, const std::string& fileName);
 
 // Reads the page file at `path` (its first kMaxPageBytes). A file that cannot be read gives
 // its error.
-Result<PageReading> ReadPageFile(const TextFiles& files, const std::string& path);
+Result<PageReading> readPageFile(const TextFiles& files, const std::string& path);
 
 // The one-line reason a refusal gives the user.
 const char* refusalText(PageRefusal refusal);

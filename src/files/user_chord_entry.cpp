@@ -96,13 +96,13 @@ std::string userChordNotesText(NoteMask mask, FlatFlags flatFlags) {
     for (int index = 0; index < kNoteCount; ++index) {
         const NoteBit bit = noteBitOf(index);
         if ((mask & bit) != 0) {
-            text += NoteName(english, bit, flatFlags, false, true).name;
+            text += noteName(english, bit, flatFlags, false, true).name;
         }
     }
     return text;
 }
 
-std::vector<std::size_t> userChordListOrder(const std::vector<CUdir>& entries) {
+std::vector<std::size_t> userChordListOrder(const std::vector<UserChord>& entries) {
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&entries](std::size_t a, std::size_t b) {
@@ -111,12 +111,13 @@ std::vector<std::size_t> userChordListOrder(const std::vector<CUdir>& entries) {
     return order;
 }
 
-std::optional<std::size_t> findUserChord(const std::vector<CUdir>& entries, std::string_view name) {
+std::optional<std::size_t> findUserChord(const std::vector<UserChord>& entries,
+                                         std::string_view name) {
     if (entries.empty()) {
         return std::nullopt;
     }
     const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [name](const CUdir& entry) { return entry.name == name; });
+                                    [name](const UserChord& entry) { return entry.name == name; });
     return found == entries.end() ? entries.size() - 1
                                   : static_cast<std::size_t>(found - entries.begin());
 }

@@ -73,10 +73,11 @@ std::string userChordNotesText(NoteMask mask, FlatFlags flatFlags);
 
 // The entries (their indexes) in the order the User Directory dialog lists their names:
 // alphabetical without regard to case; entries of one name in directory order.
-std::vector<std::size_t> userChordListOrder(const std::vector<CUdir>& entries);
+std::vector<std::size_t> userChordListOrder(const std::vector<UserChord>& entries);
 
 // The entry a line of the list stands for: the first of that name in directory order, the
 // last entry when none has it, nothing in an empty directory.
-std::optional<std::size_t> findUserChord(const std::vector<CUdir>& entries, std::string_view name);
+std::optional<std::size_t> findUserChord(const std::vector<UserChord>& entries,
+                                         std::string_view name);
 
 }  // namespace melvore

@@ -7,7 +7,7 @@ void UserDirectory::add(std::string name, NoteMask mask, FlatFlags flatFlags) {
     m_changed = true;
 }
 
-void UserDirectory::replace(std::size_t index, CUdir entry) {
+void UserDirectory::replace(std::size_t index, UserChord entry) {
     if (index < m_entries.size()) {
         m_entries[index] = std::move(entry);
         m_changed = true;
@@ -21,7 +21,7 @@ void UserDirectory::remove(std::size_t index) {
     }
 }
 
-void UserDirectory::assign(std::vector<CUdir> entries) {
+void UserDirectory::assign(std::vector<UserChord> entries) {
     m_entries = std::move(entries);
 }
 

@@ -12,17 +12,17 @@ namespace melvore {
 // changed, so that it is written back; taking the entries of a file does not.
 class UserDirectory {
 public:
-    const std::vector<CUdir>& entries() const { return m_entries; }
+    const std::vector<UserChord>& entries() const { return m_entries; }
     bool changed() const { return m_changed; }
 
     void add(std::string name, NoteMask mask, FlatFlags flatFlags);
-    void replace(std::size_t index, CUdir entry);
+    void replace(std::size_t index, UserChord entry);
     void remove(std::size_t index);
     // The entries as a file holds them.
-    void assign(std::vector<CUdir> entries);
+    void assign(std::vector<UserChord> entries);
 
 private:
-    std::vector<CUdir> m_entries;
+    std::vector<UserChord> m_entries;
     bool m_changed = false;
 };
 

@@ -42,10 +42,10 @@ std::int32_t leadingNumber(std::string_view text) {
 
 }  // namespace
 
-std::vector<CUdir> parseUserDirectory(std::string_view text) {
+std::vector<UserChord> parseUserDirectory(std::string_view text) {
     std::vector<std::string> lines = splitLines(text);
     lines.resize(std::min(lines.size(), kUserDirMaxLines));
-    std::vector<CUdir> entries;
+    std::vector<UserChord> entries;
     for (const std::string_view line : lines) {
         const std::size_t tilde = line.find('~');
         // A longer line is no line of ours; the entries after it are still read.
@@ -58,11 +58,11 @@ std::vector<CUdir> parseUserDirectory(std::string_view text) {
     return entries;
 }
 
-std::string formatUserDirectory(std::span<const CUdir> entries) {
+std::string formatUserDirectory(std::span<const UserChord> entries) {
     std::string text;
     appendLine(text, kUserDirHeader1);
     appendLine(text, kUserDirHeader2);
-    for (const CUdir& entry : entries) {
+    for (const UserChord& entry : entries) {
         text += entry.name;
         text += '~';
         appendLine(text, std::to_string(static_cast<std::int32_t>(entry.value)), kCrCrLf);

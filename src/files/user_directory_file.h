@@ -24,9 +24,9 @@ inline constexpr std::size_t kUserDirMaxLineLength = 49;
 // header lines are too. A line's name is the text before its first '~'; its value is the
 // number after it: an optional sign and digits up to the first other character, 0 without
 // digits, and the nearest 32-bit value for a number beyond that range.
-std::vector<CUdir> parseUserDirectory(std::string_view text);
+std::vector<UserChord> parseUserDirectory(std::string_view text);
 
 // The text of a file holding `entries` (UTF-8).
-std::string formatUserDirectory(std::span<const CUdir> entries);
+std::string formatUserDirectory(std::span<const UserChord> entries);
 
 }  // namespace melvore

@@ -38,7 +38,7 @@ public:
 // What loading found: the entries, where the file lives from now on ("UdirLoc"), and the
 // messages the user is shown with a warning icon.
 struct UserDirLoad {
-    std::vector<CUdir> entries;
+    std::vector<UserChord> entries;
     UserDirLocation location = UserDirLocation::WorkingFolder;
     std::vector<std::string> warnings;
 };

@@ -99,14 +99,15 @@ FontStyle noteFontStyle() {
 }
 
 int frameFontSize(int sizeAtSix, int chordsPerRow) {
-    return MulDiv(sizeAtSix, 6, chordsPerRow);
+    return scaleRounded(sizeAtSix, 6, chordsPerRow);
 }
 
 LogFont makeFont(const FontSurface& surface, int sizeTenths, const std::string& face,
                  const FontStyle& style) {
     // A point font is sized in device pixels first and then mapped back to logical units.
-    const int pixels = MulDiv(surface.logPixelsY, sizeTenths, kTenthPointsPerInch);
-    const int height = -std::abs(MulDiv(pixels, surface.unitsPerInch, surface.devicePixelsPerInch));
+    const int pixels = scaleRounded(surface.logPixelsY, sizeTenths, kTenthPointsPerInch);
+    const int height =
+        -std::abs(scaleRounded(pixels, surface.unitsPerInch, surface.devicePixelsPerInch));
     return {height, style, face.empty() ? std::string(kDefaultFace) : face};
 }
 
@@ -114,7 +115,7 @@ LogFont makeDrawingFont(const FontSurface& surface, int sizeTenths, const std::s
                         const FontStyle& style) {
     LogFont font = makeFont(surface, sizeTenths, face, style);
     if (surface.screen) {
-        font.height = MulDiv(font.height, 36, 25);
+        font.height = scaleRounded(font.height, 36, 25);
     }
     return font;
 }

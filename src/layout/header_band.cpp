@@ -10,7 +10,7 @@ constexpr int kScrollWidth = 11000;
 
 bool inHeaderBand(LPoint pixel, const ScreenDpi& screen, int frameUnit) {
     const LPoint logical = windowPixelToLogical(pixel, screen);
-    return logical.y < 10 * frameUnit && logical.x < MulDiv(kScrollWidth, 2, 5);
+    return logical.y < 10 * frameUnit && logical.x < scaleRounded(kScrollWidth, 2, 5);
 }
 
 }  // namespace melvore

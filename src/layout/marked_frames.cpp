@@ -34,7 +34,7 @@ Span markedSpan(int low, int high, int first, int last, int pitch, int count, Sc
 }
 
 int toPixels(int units) {
-    return MulDiv(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
+    return scaleRounded(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool emptyMark(const LRect& pixels) {
 
 LRect markToUnits(const LRect& pixels) {
     const auto units = [](int pixel) {
-        return MulDiv(pixel, kScreenUnitsPerInch, kReferencePixelsPerInch);
+        return scaleRounded(pixel, kScreenUnitsPerInch, kReferencePixelsPerInch);
     };
     return {units(pixels.left), units(pixels.top), units(pixels.right), units(pixels.bottom)};
 }

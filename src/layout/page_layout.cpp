@@ -23,7 +23,7 @@ int fontHeight(int sizeTenths) {
 }
 
 int lineHeight(int sizeTenths) {
-    return MulDiv(fontHeight(sizeTenths), 5, 4);
+    return scaleRounded(fontHeight(sizeTenths), 5, 4);
 }
 
 // The right end of what a row draws, before scaling: the last frame's fret number, given two
@@ -32,7 +32,7 @@ int rowRight(int u) {
     const PageLayout layout = pageLayout(u, false);
     const LPoint lastCell = cellOrigin(layout.chordsPerRow - 1, layout);
     const int digit =
-        MulDiv(fontHeight(frameFontSize(kFretNumberFontSize, layout.chordsPerRow)), 13, 20);
+        scaleRounded(fontHeight(frameFontSize(kFretNumberFontSize, layout.chordsPerRow)), 13, 20);
     return baseFretAt(lastCell, u, ScreenDpi{}).x + 2 * digit;
 }
 

@@ -6,7 +6,7 @@
 
 namespace melvore {
 
-int MulDiv(int a, int b, int c) {
+int scaleRounded(int a, int b, int c) {
     if (c == 0) {
         return -1;
     }
@@ -36,13 +36,13 @@ LPoint ScreenDpi::unscale(LPoint point) const {
     if (!enabled) {
         return point;
     }
-    return {MulDiv(point.x, kReferencePixelsPerInch, dpiX),
-            MulDiv(point.y, kReferencePixelsPerInch, dpiY)};
+    return {scaleRounded(point.x, kReferencePixelsPerInch, dpiX),
+            scaleRounded(point.y, kReferencePixelsPerInch, dpiY)};
 }
 
 LPoint windowPixelToLogical(LPoint pixel, const ScreenDpi& screen) {
-    return screen.unscale({MulDiv(pixel.x, kScreenUnitsPerInch, kReferencePixelsPerInch),
-                           MulDiv(pixel.y, kScreenUnitsPerInch, kReferencePixelsPerInch)});
+    return screen.unscale({scaleRounded(pixel.x, kScreenUnitsPerInch, kReferencePixelsPerInch),
+                           scaleRounded(pixel.y, kScreenUnitsPerInch, kReferencePixelsPerInch)});
 }
 
 ScreenDpi drawingScale(const ScreenDpi& screen, bool printing) {
@@ -59,7 +59,7 @@ ScreenDpi atDevicePixels(const ScreenDpi& screen, double ratio) {
 }
 
 int dpiClass(const ScreenDpi& dpi) {
-    const int mean = MulDiv(dpi.dpiX + dpi.dpiY, 1, 2);
+    const int mean = scaleRounded(dpi.dpiX + dpi.dpiY, 1, 2);
     if (mean > 176) {
         return 3;
     }

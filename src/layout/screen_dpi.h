@@ -6,7 +6,7 @@ namespace melvore {
 
 // a * b / c computed in 64 bits and rounded half away from zero, as Windows does it;
 // -1 when c is 0 or the result does not fit in an int.
-int MulDiv(int a, int b, int c);
+int scaleRounded(int a, int b, int c);
 
 // The screen's pixels per inch, read once, and whether coordinates are scaled by them: on
 // screen every x is multiplied by dpiX / 96 and every y by dpiY / 96; on paper nothing is
@@ -20,8 +20,8 @@ struct ScreenDpi {
     // Takes the screen's values unless they were taken before.
     void readOnce(int screenDpiX, int screenDpiY);
 
-    int scaleX(int x) const { return enabled ? MulDiv(x, dpiX, kReferencePixelsPerInch) : x; }
-    int scaleY(int y) const { return enabled ? MulDiv(y, dpiY, kReferencePixelsPerInch) : y; }
+    int scaleX(int x) const { return enabled ? scaleRounded(x, dpiX, kReferencePixelsPerInch) : x; }
+    int scaleY(int y) const { return enabled ? scaleRounded(y, dpiY, kReferencePixelsPerInch) : y; }
     LPoint scale(LPoint point) const { return {scaleX(point.x), scaleY(point.y)}; }
     LSize scale(LSize size) const { return {scaleX(size.cx), scaleY(size.cy)}; }
     LRect scale(const LRect& rect) const {
@@ -30,7 +30,7 @@ struct ScreenDpi {
     LPoint unscale(LPoint point) const;
     // A pen of `width` logical units; on screen it grows with the mean of both DPI values.
     int penWidth(int width) const {
-        return enabled ? MulDiv(width, dpiX + dpiY, 2 * kReferencePixelsPerInch) : width;
+        return enabled ? scaleRounded(width, dpiX + dpiY, 2 * kReferencePixelsPerInch) : width;
     }
 };
 

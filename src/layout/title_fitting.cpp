@@ -43,7 +43,7 @@ FittedTitle fitTitle(const std::string& title, int allowed, int justification,
     if (width <= allowed) {
         switch (justification) {
             case 1:
-                return {title, MulDiv(allowed - width, 1, 2)};
+                return {title, scaleRounded(allowed - width, 1, 2)};
             case 2:
                 return {title, allowed - width};
             default:
@@ -60,9 +60,9 @@ FittedTitle fitTitle(const std::string& title, int allowed, int justification,
 }
 
 FittedPageTitle fitPageTitle(const std::string& title, int width) {
-    const int ratio = MulDiv(1000, width, kPageTitleRoom);
+    const int ratio = scaleRounded(1000, width, kPageTitleRoom);
     if (ratio > 1000) {
-        const int kept = MulDiv(characterCount(title), 1000, ratio) - 2;
+        const int kept = scaleRounded(characterCount(title), 1000, ratio) - 2;
         if (kept > 2) {
             return {characterPrefix(title, kept) + "..", ratio};
         }

@@ -388,14 +388,14 @@ std::optional<std::string_view> builtInChordName(NoteMask mask) {
     return found->names;
 }
 
-bool ChordNameOf(NoteMask mask, std::span<const CUdir> userChords, std::string& names) {
+bool chordNameOf(NoteMask mask, std::span<const UserChord> userChords, std::string& names) {
     names.clear();
     if (const auto builtIn = builtInChordName(mask)) {
         names = *builtIn;
         return true;
     }
     int matches = 0;
-    for (const CUdir& entry : userChords) {
+    for (const UserChord& entry : userChords) {
         if (entry.noteMask() != mask) {
             continue;
         }
@@ -414,7 +414,7 @@ bool ChordNameOf(NoteMask mask, std::span<const CUdir> userChords, std::string& 
     return true;
 }
 
-FlatFlags SpellingOf(NoteMask mask) {
+FlatFlags spellingOf(NoteMask mask) {
     const auto found = findByMask(kSpellings, mask);
     return found == kSpellings.end() ? 0 : found->flatFlags;
 }

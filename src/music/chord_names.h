@@ -18,9 +18,9 @@ std::optional<std::string_view> builtInChordName(NoteMask mask);
 // Names a set of notes: the built-in readings, or else the names of up to three user chords
 // with exactly these notes. When neither knows the set, `names` becomes "No chord id found"
 // and the result is false.
-bool ChordNameOf(NoteMask mask, std::span<const CUdir> userChords, std::string& names);
+bool chordNameOf(NoteMask mask, std::span<const UserChord> userChords, std::string& names);
 
 // The FlatFlags with which the chord directory spells the notes of a set.
-FlatFlags SpellingOf(NoteMask mask);
+FlatFlags spellingOf(NoteMask mask);
 
 }  // namespace melvore

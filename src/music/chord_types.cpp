@@ -78,15 +78,15 @@ const ChordType& chordTypeAt(int type) {
     return kChordTypes[type];
 }
 
-NoteMask ChordTypeMask(int type) {
+NoteMask chordTypeMask(int type) {
     return kChordTypes[type].intervalMask;
 }
 
-NoteMask ChordMask(int rootIndex, int type) {
-    return transpose(ChordTypeMask(type), rootIndex);
+NoteMask chordMask(int rootIndex, int type) {
+    return transpose(chordTypeMask(type), rootIndex);
 }
 
-RootSpelling RootSpellingPreference(int type, int rootIndex) {
+RootSpelling rootSpellingPreference(int type, int rootIndex) {
     const auto& preferences = kChordTypes[type].rootSpelling;
     switch (rootIndex) {
         case kRootCSharp:
@@ -100,12 +100,12 @@ RootSpelling RootSpellingPreference(int type, int rootIndex) {
     }
 }
 
-std::string ChordTypeName(int type, int rootIndex, bool shortForm) {
+std::string chordTypeName(int type, int rootIndex, bool shortForm) {
     const ChordType& chordType = kChordTypes[type];
     const std::string quality = shortForm ? std::string(chordType.shortTemplate).substr(1)
                                           : std::string(chordType.longTemplate).substr(2);
     const RootNames& names = kRootNames[rootIndex];
-    const RootSpelling spelling = RootSpellingPreference(type, rootIndex);
+    const RootSpelling spelling = rootSpellingPreference(type, rootIndex);
     if (spelling == RootSpelling::Both) {
         return std::string(names.sharp) + "/" + names.flat + quality;
     }

@@ -22,14 +22,14 @@ struct ChordType {
 
 const ChordType& chordTypeAt(int type);
 
-NoteMask ChordTypeMask(int type);
+NoteMask chordTypeMask(int type);
 
 // The chord of a type on a root given by its note index.
-NoteMask ChordMask(int rootIndex, int type);
+NoteMask chordMask(int rootIndex, int type);
 
-RootSpelling RootSpellingPreference(int type, int rootIndex);
+RootSpelling rootSpellingPreference(int type, int rootIndex);
 
 // The name the chord directory lists for a type on a root, in long or short form.
-std::string ChordTypeName(int type, int rootIndex, bool shortForm);
+std::string chordTypeName(int type, int rootIndex, bool shortForm);
 
 }  // namespace melvore

@@ -65,7 +65,7 @@ NoteMask transpose(NoteMask mask, int semitones) {
     return static_cast<NoteMask>(((m >> (12 - semitones)) | (m << semitones)) & kAllNotes);
 }
 
-void NoteNameTable::SetNoteNameLanguage(bool german) {
+void NoteNameTable::setNoteNameLanguage(bool german) {
     const auto& source = german ? kGermanNames : kEnglishNames;
     for (int i = 0; i < kNoteCount; ++i) {
         m_names[i] = source[i];
@@ -78,7 +78,7 @@ Colour noteColour(std::uint16_t noteBit) {
     return index < 0 ? 0 : kNoteColours[index];
 }
 
-NamedNote NoteName(const NoteNameTable& table, std::uint16_t noteBit, FlatFlags flatFlags,
+NamedNote noteName(const NoteNameTable& table, std::uint16_t noteBit, FlatFlags flatFlags,
                    bool padToTwo, bool noColour) {
     const int index = noteIndexOf(noteBit);
     if (index < 0) {
@@ -87,7 +87,7 @@ NamedNote NoteName(const NoteNameTable& table, std::uint16_t noteBit, FlatFlags 
     NamedNote note{table[index], noteColour(noteBit)};
     const FlatSpelling* blackKey = blackKeyOf(index);
     if (blackKey != nullptr && (flatFlags & 0xFF & blackKey->flag) != 0) {
-        note.name = table.IsGerman() ? blackKey->german : blackKey->english;
+        note.name = table.isGerman() ? blackKey->german : blackKey->english;
     }
     if (padToTwo && note.name.size() < 2) {
         note.name += ' ';
@@ -98,7 +98,7 @@ NamedNote NoteName(const NoteNameTable& table, std::uint16_t noteBit, FlatFlags 
     return note;
 }
 
-NoteBit NoteBitFromName(const NoteNameTable& table, std::string_view text) {
+NoteBit noteBitFromName(const NoteNameTable& table, std::string_view text) {
     for (int i = 0; i < kNoteCount; ++i) {
         if (table[i] == text) {
             return noteBitOf(i);
@@ -107,7 +107,7 @@ NoteBit NoteBitFromName(const NoteNameTable& table, std::string_view text) {
     return 0;
 }
 
-char NoteCode(std::uint16_t noteBit, FlatFlags flatFlags) {
+char noteCode(std::uint16_t noteBit, FlatFlags flatFlags) {
     const int index = noteIndexOf(noteBit);
     if (index < 0) {
         return 'H';
@@ -118,7 +118,7 @@ char NoteCode(std::uint16_t noteBit, FlatFlags flatFlags) {
     return kNaturalCodes[index];
 }
 
-FlatFlags FlatFlagsFromCodes(std::string_view codes) {
+FlatFlags flatFlagsFromCodes(std::string_view codes) {
     FlatFlags flags = 0;
     for (char code : codes.substr(0, 6)) {
         for (const FlatSpelling& spelling : kFlatSpellings) {

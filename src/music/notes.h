@@ -46,10 +46,10 @@ NoteMask transpose(NoteMask mask, int semitones);
 // The twelve names by note index, always with sharps, in English or German form.
 class NoteNameTable {
 public:
-    NoteNameTable() { SetNoteNameLanguage(false); }
+    NoteNameTable() { setNoteNameLanguage(false); }
 
-    void SetNoteNameLanguage(bool german);
-    bool IsGerman() const { return m_german; }
+    void setNoteNameLanguage(bool german);
+    bool isGerman() const { return m_german; }
     const std::string& operator[](int noteIndex) const { return m_names[noteIndex]; }
 
 private:
@@ -67,16 +67,16 @@ Colour noteColour(std::uint16_t noteBit);
 
 // Names one note bit spelled with the given FlatFlags (only the low eight bits count).
 // Gives "ZZ" in black for a value that is not a note bit.
-NamedNote NoteName(const NoteNameTable& table, std::uint16_t noteBit, FlatFlags flatFlags,
+NamedNote noteName(const NoteNameTable& table, std::uint16_t noteBit, FlatFlags flatFlags,
                    bool padToTwo, bool noColour);
 
 // The note bit whose table name equals the text exactly, or 0.
-NoteBit NoteBitFromName(const NoteNameTable& table, std::string_view text);
+NoteBit noteBitFromName(const NoteNameTable& table, std::string_view text);
 
 // The one-character code that records a spelled note in saved pages; 'H' for no note.
-char NoteCode(std::uint16_t noteBit, FlatFlags flatFlags);
+char noteCode(std::uint16_t noteBit, FlatFlags flatFlags);
 
 // The FlatFlags recorded by a string of note codes (only its first six characters count).
-FlatFlags FlatFlagsFromCodes(std::string_view codes);
+FlatFlags flatFlagsFromCodes(std::string_view codes);
 
 }  // namespace melvore

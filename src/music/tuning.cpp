@@ -11,7 +11,7 @@ const std::array<NamedTuning, kNamedTuningCount> kNamedTunings = {{
     {"Open G", {{32, 4, 1024, 32, 1024, 32}, {62, 59, 55, 50, 43, 38}}, 256},
 }};
 
-void FretNoteGrid::RebuildFretNoteGrid(const std::array<NoteBit, kStringCount>& openNotes) {
+void FretNoteGrid::rebuildFretNoteGrid(const std::array<NoteBit, kStringCount>& openNotes) {
     for (int string = 0; string < kStringCount; ++string) {
         for (int fret = 0; fret < 12; ++fret) {
             m_cells[string][fret] = transpose(openNotes[string], fret);
@@ -26,7 +26,7 @@ bool isStandardTuning(const std::array<NoteBit, kStringCount>& openNotes) {
     return openNotes == kStandardTuning.notes;
 }
 
-int RecognizeTuning(const std::array<NoteBit, kStringCount>& openNotes, std::string& name) {
+int recognizeTuning(const std::array<NoteBit, kStringCount>& openNotes, std::string& name) {
     for (const NamedTuning& named : kNamedTunings) {
         if (named.tuning.notes == openNotes) {
             name = named.name;

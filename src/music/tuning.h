@@ -36,13 +36,13 @@ extern const std::array<NamedTuning, kNamedTuningCount> kNamedTunings;
 class FretNoteGrid {
 public:
     explicit FretNoteGrid(const std::array<NoteBit, kStringCount>& openNotes) {
-        RebuildFretNoteGrid(openNotes);
+        rebuildFretNoteGrid(openNotes);
     }
 
-    void RebuildFretNoteGrid(const std::array<NoteBit, kStringCount>& openNotes);
+    void rebuildFretNoteGrid(const std::array<NoteBit, kStringCount>& openNotes);
 
     // The note bit at a string and fret; 0 outside strings 0..5 and frets 0..16.
-    NoteBit NoteAt(int string, int fret) const {
+    NoteBit noteAt(int string, int fret) const {
         if (string < 0 || string >= kStringCount || fret < 0 || fret >= kGridFrets) {
             return 0;
         }
@@ -57,7 +57,7 @@ bool isStandardTuning(const std::array<NoteBit, kStringCount>& openNotes);
 
 // Compares the open-string notes with the named tunings; gives the tuning's recognition code
 // and name, or 0 and an empty name.
-int RecognizeTuning(const std::array<NoteBit, kStringCount>& openNotes, std::string& name);
+int recognizeTuning(const std::array<NoteBit, kStringCount>& openNotes, std::string& name);
 
 // The lowest and highest MIDI note each string may be tuned to.
 struct PitchRange {

@@ -9,7 +9,7 @@ namespace melvore {
 
 // A chord of the user's own directory.
 // value (32 bits):  31..23 unused | 22..16 FlatFlags | 15..12 zero | 11..0 NoteMask
-struct CUdir {
+struct UserChord {
     std::string name;  // at most 35 characters
     std::uint32_t value = 0;
 

@@ -51,7 +51,7 @@ FretWindow fretWindow(int start, Span span) {
     return {start, start + 2 + extra};
 }
 
-void FindVoicings(NoteMask mask, const FretNoteGrid& grid, Span span, VoicingList& out) {
+void findVoicings(NoteMask mask, const FretNoteGrid& grid, Span span, VoicingList& out) {
     out.count = 0;
     WindowSearch window{};
     window.chord = mask;
@@ -66,7 +66,7 @@ void FindVoicings(NoteMask mask, const FretNoteGrid& grid, Span span, VoicingLis
             bool startReachable = false;
             NoteMask notes = 0;
             for (int fret = frets.first; fret <= frets.last; ++fret) {
-                const NoteBit note = grid.NoteAt(string, fret);
+                const NoteBit note = grid.noteAt(string, fret);
                 if ((note & mask) != 0) {
                     window.choices[string][count++] = {static_cast<std::uint8_t>(fret), note};
                     notes |= note;

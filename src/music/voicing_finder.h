@@ -33,7 +33,7 @@ enum class Span { Reduced = 0, Regular = 1 };
 //
 // Within a window a string that can sound a chord note must play one, and some string must
 // stand at the window's first fret, so each fingering belongs to exactly one window.
-void FindVoicings(NoteMask mask, const FretNoteGrid& grid, Span span, VoicingList& out);
+void findVoicings(NoteMask mask, const FretNoteGrid& grid, Span span, VoicingList& out);
 
 struct FretWindow {
     int first;

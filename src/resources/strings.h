@@ -5,7 +5,6 @@ namespace melvore {
 
 inline constexpr const char* kTextNoChordIdFound = "No chord id found";
 inline constexpr const char* kTextNoChordsFound = "No chords found\nfor selected span";
-inline constexpr const char* kTextIllegalArrayIndex = "Illegal CWord2DimArray index %i, %i";
 inline constexpr const char* kTextScratchPad = "Scratch Pad";
 inline constexpr const char* kTextNoNotesSelected = "No notes selected";
 // The font dialog refuses a size outside the page's limits.
@@ -35,8 +34,8 @@ inline constexpr const char* kTextPrintedPageNumber = "- %i -";
 inline constexpr const char* kTextFileOpenError = "File open error";
 inline constexpr const char* kTextUserDirectoryFileError = "User directory file error";
 inline constexpr const char* kTextFileWriteError = "File write error";
-// "CopyFile(" old path "to\n" new path ") failed", when an older user directory cannot move.
-inline constexpr const char* kTextCopyFile = "CopyFile(";
+// "copyFile(" old path "to\n" new path ") failed", when an older user directory cannot move.
+inline constexpr const char* kTextCopyFile = "copyFile(";
 inline constexpr const char* kTextCopyFileTo = "to\n";
 inline constexpr const char* kTextCopyFileFailed = ") failed";
 inline constexpr const char* kTextMidiBadDeviceId =

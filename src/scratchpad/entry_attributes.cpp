@@ -120,7 +120,7 @@ FrameEdit::FrameEdit(const std::array<std::uint16_t, kAttributeStrings>& frets, 
 
 NoteBit FrameEdit::noteOf(int string, const FretNoteGrid& grid) const {
     const int fret = m_frets[string];
-    return played(fret) ? grid.NoteAt(string, fret) : NoteBit{0};
+    return played(fret) ? grid.noteAt(string, fret) : NoteBit{0};
 }
 
 void FrameEdit::chooseRow(int string, int row) {

@@ -29,16 +29,16 @@ LoadContext currentLoadContext() {
     return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, kVersionNumber};
 }
 
-void LoadSettings(const SettingsStore& store, SettingsRecord& record, const LoadContext& context) {
+void loadSettings(const SettingsStore& store, SettingsRecord& record, const LoadContext& context) {
     load(store, record, context, false);
 }
 
-void ReloadWindowSettings(const SettingsStore& store, SettingsRecord& record,
+void reloadWindowSettings(const SettingsStore& store, SettingsRecord& record,
                           const LoadContext& context) {
     load(store, record, context, true);
 }
 
-void SaveSettings(SettingsStore& store, const SettingsRecord& record) {
+void saveSettings(SettingsStore& store, const SettingsRecord& record) {
     for (const SettingDescriptor& setting : settingDescriptors()) {
         setting.write(record, store);
     }

@@ -22,13 +22,13 @@ LoadContext currentLoadContext();
 
 // Reads every setting, each with its default for a missing or unreadable value, and puts
 // out-of-range values right. The font size bounds are taken from `record`.
-void LoadSettings(const SettingsStore& store, SettingsRecord& record, const LoadContext& context);
+void loadSettings(const SettingsStore& store, SettingsRecord& record, const LoadContext& context);
 
 // Reads again the settings the window keeps (Ctrl+N); the document's stay as they are.
-void ReloadWindowSettings(const SettingsStore& store, SettingsRecord& record,
+void reloadWindowSettings(const SettingsStore& store, SettingsRecord& record,
                           const LoadContext& context);
 
 // Writes every setting; the window placement only when there is one.
-void SaveSettings(SettingsStore& store, const SettingsRecord& record);
+void saveSettings(SettingsStore& store, const SettingsRecord& record);
 
 }  // namespace melvore

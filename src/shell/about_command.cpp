@@ -20,7 +20,7 @@ void runAboutCommand(QWidget* parent) {
         facts.dpi = static_cast<int>(
             std::lround((screen->logicalDotsPerInchX() + screen->logicalDotsPerInchY()) / 2));
     }
-    CAboutDlg dialog(facts, parent);
+    AboutDialog dialog(facts, parent);
     runModal(dialog);
 }
 

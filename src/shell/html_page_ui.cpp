@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "dialogs/run_modal.h"
+#include "document/chord_document.h"
 #include "document/html_page_commands.h"
-#include "document/mvwin_doc.h"
 #include "draw/document_pdf.h"
 #include "draw/paint_context.h"
 #include "platform/qt_text_files.h"
@@ -28,7 +28,7 @@ std::optional<QString> chooseFile(QFileDialog& dialog) {
 }
 
 // Writes the page of what the document shows to `path`, then the PDF it shows beside it.
-std::optional<std::string> writePage(CMvwinDoc& doc, const SettingsRecord& settings,
+std::optional<std::string> writePage(ChordDocument& doc, const SettingsRecord& settings,
                                      const ViewFaces& faces, const QString& path) {
     QtTextFiles files;
     if (const Result<void> written = savePage(doc, settings, files, path.toStdString()); !written) {
@@ -46,7 +46,7 @@ std::optional<std::string> writePage(CMvwinDoc& doc, const SettingsRecord& setti
 
 }  // namespace
 
-std::optional<std::string> runSaveAsHtml(QWidget* parent, CMvwinDoc& doc,
+std::optional<std::string> runSaveAsHtml(QWidget* parent, ChordDocument& doc,
                                          const SettingsRecord& settings, const ViewFaces& faces) {
     QFileDialog dialog(parent, "Save As HTML");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -57,7 +57,7 @@ std::optional<std::string> runSaveAsHtml(QWidget* parent, CMvwinDoc& doc,
     return path ? writePage(doc, settings, faces, *path) : std::nullopt;
 }
 
-std::optional<std::string> runSaveHtml(QWidget* parent, CMvwinDoc& doc,
+std::optional<std::string> runSaveHtml(QWidget* parent, ChordDocument& doc,
                                        const SettingsRecord& settings, const ViewFaces& faces) {
     const std::string& path = doc.scratchPad().pagePath();
     if (path.empty()) {
@@ -66,7 +66,7 @@ std::optional<std::string> runSaveHtml(QWidget* parent, CMvwinDoc& doc,
     return writePage(doc, settings, faces, QString::fromStdString(path));
 }
 
-std::optional<std::string> runLoadHtml(QWidget* parent, CMvwinDoc& doc) {
+std::optional<std::string> runLoadHtml(QWidget* parent, ChordDocument& doc) {
     QFileDialog dialog(parent, "Load HTML to Scratch Pad");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 struct SettingsRecord;
 struct ViewFaces;
 
@@ -15,15 +15,15 @@ struct ViewFaces;
 
 // "Save &As HTML...": asks for the file, suggesting the cleaned name of what is shown, and
 // writes the page and beside it the PDF the page shows, drawn as the window draws.
-std::optional<std::string> runSaveAsHtml(QWidget* parent, CMvwinDoc& doc,
+std::optional<std::string> runSaveAsHtml(QWidget* parent, ChordDocument& doc,
                                          const SettingsRecord& settings, const ViewFaces& faces);
 
 // Save (Ctrl+S): writes the scratch pad back to its page and PDF; with no page yet it asks
 // for one as Save As does. A failed write keeps the changed mark.
-std::optional<std::string> runSaveHtml(QWidget* parent, CMvwinDoc& doc,
+std::optional<std::string> runSaveHtml(QWidget* parent, ChordDocument& doc,
                                        const SettingsRecord& settings, const ViewFaces& faces);
 
 // "&Load HTML to Scratch Pad": asks for a page and loads its chords into the scratch pad.
-std::optional<std::string> runLoadHtml(QWidget* parent, CMvwinDoc& doc);
+std::optional<std::string> runLoadHtml(QWidget* parent, ChordDocument& doc);
 
 }  // namespace melvore

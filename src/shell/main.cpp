@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "display/mvwin_view.h"
+#include "display/page_view.h"
 #include "platform/qt_user_dir_places.h"
 #include "platform/system_midi_out.h"
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 #include "shell/melvore_app.h"
 #include "shell/screen_scaling.h"
 
@@ -18,11 +18,11 @@ int main(int argc, char** argv) {
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;
     melvore::MelvoreApp melvore(storage, userDirPlaces, melvore::makeSystemMidiOut());
-    melvore::CMainFrame& frame = melvore.frame();
+    melvore::MainWindow& frame = melvore.frame();
     // For start-up measurements: end the process as soon as the window has been painted once,
     // so that the time measured is the start-up's and not the shutdown's.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {
-        QObject::connect(frame.view(), &melvore::CMvwinView::firstPainted, &app,
+        QObject::connect(frame.view(), &melvore::PageView::firstPainted, &app,
                          [] { QTimer::singleShot(0, qApp, [] { std::_Exit(0); }); });
     }
     frame.show();

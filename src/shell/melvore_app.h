@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "files/user_directory_store.h"
 #include "platform/qt_https_fetch.h"
 #include "platform/qt_text_files.h"
@@ -14,7 +14,7 @@ class QSettings;
 
 namespace melvore {
 
-class CMainFrame;
+class MainWindow;
 class UpdateCommand;
 
 // What one run of the program owns. The main window is made last and goes first, so the
@@ -30,8 +30,8 @@ public:
     MelvoreApp& operator=(const MelvoreApp&) = delete;
 
     Settings& settings() { return m_settings; }
-    CMvwinDoc& document() { return m_doc; }
-    CMainFrame& frame() { return *m_frame; }
+    ChordDocument& document() { return m_doc; }
+    MainWindow& frame() { return *m_frame; }
     // The update check, for "Check Now" and the download button of the Options sheet.
     UpdateCommand& updates() { return *m_updates; }
 
@@ -39,10 +39,10 @@ private:
     Settings m_settings;
     MessageBoxUi m_ui;
     std::unique_ptr<MidiOut> m_midi;
-    CMvwinDoc m_doc{m_settings, m_ui};
+    ChordDocument m_doc{m_settings, m_ui};
     QtTextFiles m_files;
     UserDirectoryStore m_userDirStore;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
     QtHttpsFetch m_web;
     std::unique_ptr<UpdateCommand> m_updates;
 };

@@ -1,15 +1,15 @@
 #include "shell/options_command.h"
 
-#include "dialogs/cfg_op_dev_dialog.h"
 #include "dialogs/display_page.h"
 #include "dialogs/general_page.h"
-#include "dialogs/html_format_dialog.h"
-#include "dialogs/options_sheet.h"
+#include "dialogs/html_format_page.h"
+#include "dialogs/midi_out_page.h"
+#include "dialogs/options_dialog.h"
 #include "dialogs/run_modal.h"
 #include "dialogs/scratch_pad_page.h"
-#include "dialogs/sound_set_dialog.h"
-#include "dialogs/tuning_dialog.h"
-#include "document/mvwin_doc.h"
+#include "dialogs/sound_page.h"
+#include "dialogs/tuning_page.h"
+#include "document/chord_document.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
 #include "shell/update_command.h"
@@ -48,7 +48,7 @@ ScratchPadPageValues scratchPadValues(const SettingsRecord& settings) {
             std::nullopt};
 }
 
-void applyDisplay(const CDlgPPDisplay& page, CMvwinDoc& doc, Settings& settings) {
+void applyDisplay(const DisplayPage& page, ChordDocument& doc, Settings& settings) {
     const DisplayValues values = page.values();
     if (values.notesColour == settings->noColour) {
         doc.clearMark();
@@ -63,10 +63,10 @@ void applyDisplay(const CDlgPPDisplay& page, CMvwinDoc& doc, Settings& settings)
     });
 }
 
-void applyGeneral(const CDlgPPGeneral& page, CMvwinDoc& doc, Settings& settings) {
+void applyGeneral(const GeneralPage& page, ChordDocument& doc, Settings& settings) {
     const GeneralValues values = page.values();
     if (values.reducedSpan == settings->regularSpan()) {
-        doc.OnReducedSpan();
+        doc.toggleReducedSpan();
     }
     doc.changeHistorySettings(values.includeHistory, values.historyBufferSize);
     settings.change([&](SettingsRecord& record) {
@@ -75,7 +75,7 @@ void applyGeneral(const CDlgPPGeneral& page, CMvwinDoc& doc, Settings& settings)
     });
 }
 
-void applyScratchPad(const CDlgPPSpad& page, CMvwinDoc& doc, Settings& settings) {
+void applyScratchPad(const ScratchPadPage& page, ChordDocument& doc, Settings& settings) {
     if (!page.changed()) {
         return;
     }
@@ -101,7 +101,7 @@ HtmlFormat htmlFormat(const SettingsRecord& settings) {
             settings.htmlInlineStyle, settings.htmlLanguage};
 }
 
-void applyHtml(const CHTMLFormatDlg& page, Settings& settings) {
+void applyHtml(const HtmlFormatPage& page, Settings& settings) {
     const HtmlFormat format = page.format();
     settings.change([&format](SettingsRecord& record) {
         record.htmlFontIndex = format.fontIndex;
@@ -122,20 +122,20 @@ UpdateActions updateActions(UpdateCommand* updates) {
 
 }  // namespace
 
-OptionsCommand::OptionsCommand(CMvwinDoc& doc, Settings& settings)
+OptionsCommand::OptionsCommand(ChordDocument& doc, Settings& settings)
     : m_doc(doc), m_settings(settings) {}
 
 void OptionsCommand::run(QWidget* parent) {
     const bool scratchPadView = m_doc.scratchPadMode();
     const SettingsRecord& settings = m_settings.record();
-    CMvWin32PropertySheet sheet(parent);
-    auto* display = new CDlgPPDisplay(displayValues(settings));
+    OptionsDialog sheet(parent);
+    auto* display = new DisplayPage(displayValues(settings));
     sheet.addPage(display, QObject::tr("Display"));
-    CDlgPPGeneral* general = nullptr;
-    CTuningDialog* tuning = nullptr;
+    GeneralPage* general = nullptr;
+    TuningPage* tuning = nullptr;
     if (!scratchPadView) {
         general =
-            new CDlgPPGeneral(generalValues(settings), kVersionNumber, updateActions(m_updates));
+            new GeneralPage(generalValues(settings), kVersionNumber, updateActions(m_updates));
         sheet.addPage(general, QObject::tr("General"));
         if (settings.versionAtLastCheck > kVersionNumber) {
             sheet.overrideCaption(1, QObject::tr("General*"), true);
@@ -147,21 +147,21 @@ void OptionsCommand::run(QWidget* parent) {
                                                           m_settings->checkCount);
                              });
         }
-        tuning = new CTuningDialog(m_doc.tuning(), m_doc.noteNames(), settings.soundStrings,
-                                   m_doc.soundSettings(), m_doc.midiOut());
+        tuning = new TuningPage(m_doc.tuning(), m_doc.noteNames(), settings.soundStrings,
+                                m_doc.soundSettings(), m_doc.midiOut());
         sheet.addPage(tuning, QObject::tr("Tuning"));
     }
-    auto* scratchPad = new CDlgPPSpad(scratchPadValues(settings), m_doc.scratchPad().count());
+    auto* scratchPad = new ScratchPadPage(scratchPadValues(settings), m_doc.scratchPad().count());
     sheet.addPage(scratchPad, QObject::tr("Scratch Pad"));
-    auto* html = new CHTMLFormatDlg(htmlFormat(settings));
+    auto* html = new HtmlFormatPage(htmlFormat(settings));
     sheet.addPage(html, QObject::tr("HTML"));
-    auto* sound = new CSoundSetDialog(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut());
+    auto* sound = new SoundPage(m_doc.soundSettings(), m_doc.testNotes(), m_doc.midiOut());
     sound->setSilenceReason(m_doc.silenceReason());
     sheet.addPage(sound, QObject::tr("Sound"));
-    auto* midiOut = new CCfgOpDevDialog(settings.midiOutputName, m_doc.midiOut().devices());
+    auto* midiOut = new MidiOutPage(settings.midiOutputName, m_doc.midiOut().devices());
     sheet.addPage(midiOut, kTextMidiOutCaption);
 
-    QObject::connect(&sheet, &CMvWin32PropertySheet::applyRequested, [&] {
+    QObject::connect(&sheet, &OptionsDialog::applyRequested, [&] {
         applyDisplay(*display, m_doc, m_settings);
         if (general != nullptr) {
             applyGeneral(*general, m_doc, m_settings);

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 class Settings;
 class UpdateCommand;
 
@@ -15,7 +15,7 @@ class UpdateCommand;
 // for the scratch pad and the other views.
 class OptionsCommand {
 public:
-    OptionsCommand(CMvwinDoc& doc, Settings& settings);
+    OptionsCommand(ChordDocument& doc, Settings& settings);
 
     // "Check Now" and the download button of the General page run checks through `updates`,
     // which must outlive every later run of the sheet.
@@ -24,7 +24,7 @@ public:
     void run(QWidget* parent);
 
 private:
-    CMvwinDoc& m_doc;
+    ChordDocument& m_doc;
     Settings& m_settings;
     UpdateCommand* m_updates = nullptr;
     std::array<int, 2> m_lastPage{};  // other views, scratch pad

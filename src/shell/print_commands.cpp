@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "dialogs/run_modal.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "document/print_job.h"
 #include "draw/paint_context.h"
 #include "draw/printed_pages.h"
@@ -15,8 +15,8 @@
 
 namespace melvore {
 
-PrintCommands::PrintCommands(const CMvwinDoc& doc, const Settings& settings, const ViewFaces& faces,
-                             ShowError showError)
+PrintCommands::PrintCommands(const ChordDocument& doc, const Settings& settings,
+                             const ViewFaces& faces, ShowError showError)
     : m_doc(doc), m_settings(settings), m_faces(faces), m_showError(std::move(showError)) {}
 
 PrintCommands::~PrintCommands() = default;

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace melvore {
 
-class CMvwinDoc;
+class ChordDocument;
 class Settings;
 struct PaintContext;
 struct ViewFaces;
@@ -24,7 +24,7 @@ public:
     using ShowError = std::function<void(const std::string&)>;
 
     // `faces` are the faces the view draws in.
-    PrintCommands(const CMvwinDoc& doc, const Settings& settings, const ViewFaces& faces,
+    PrintCommands(const ChordDocument& doc, const Settings& settings, const ViewFaces& faces,
                   ShowError showError);
     ~PrintCommands();
 
@@ -46,7 +46,7 @@ private:
     // Prints pages `first` to `last` (from 1); a printer that fails is reported.
     void printRange(QPrinter& printer, int first, int last);
 
-    const CMvwinDoc& m_doc;
+    const ChordDocument& m_doc;
     const Settings& m_settings;
     const ViewFaces& m_faces;
     ShowError m_showError;

@@ -1,17 +1,17 @@
 #include "shell/scratch_pad_attributes.h"
 
-#include "dialogs/attr_spad_dlg.h"
+#include "dialogs/entry_attributes_dialog.h"
 #include "dialogs/run_modal.h"
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 
 namespace melvore {
 
-void runScratchPadAttributes(QWidget* parent, CMvwinDoc& doc, Settings& settings, int entry) {
+void runScratchPadAttributes(QWidget* parent, ChordDocument& doc, Settings& settings, int entry) {
     if (entry < 0 || entry >= doc.scratchPad().count()) {
         return;
     }
-    CAttrSPadDlg dialog(attributesOf(doc.scratchPad(), entry, settings->pageTitle),
-                        doc.fretNoteGrid(), doc.noteNames(), parent);
+    EntryAttributesDialog dialog(attributesOf(doc.scratchPad(), entry, settings->pageTitle),
+                                 doc.fretNoteGrid(), doc.noteNames(), parent);
     if (runModal(dialog) == QDialog::Accepted) {
         doc.changeScratchPadAttributes(entry, dialog.attributes());
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "settings/settings.h"
-#include "update/update_checker.h"
+#include "update/update_check_runner.h"
 
 class QMessageBox;
 
@@ -55,7 +55,7 @@ private:
     void waitCursor(bool on);
 
     Settings& m_settings;
-    UpdateChecker m_checker;
+    UpdateCheckRunner m_checker;
     LocalDateTime m_start;
     QPointer<QWidget> m_window;
     bool m_waitCursor = false;

@@ -1,21 +1,21 @@
 #include "shell/user_directory_commands.h"
 
-#include "dialogs/add_udir_dialog.h"
+#include "dialogs/add_user_chord_dialog.h"
 #include "dialogs/run_modal.h"
-#include "dialogs/user_dir_dialog.h"
-#include "document/mvwin_doc.h"
+#include "dialogs/user_directory_dialog.h"
+#include "document/chord_document.h"
 #include "resources/strings.h"
 
 namespace melvore {
 
-void runUserDirectoryCommand(QWidget* parent, CMvwinDoc& doc) {
-    CUserDirDialog dialog(doc, parent);
+void runUserDirectoryCommand(QWidget* parent, ChordDocument& doc) {
+    UserDirectoryDialog dialog(doc, parent);
     if (runModal(dialog) == QDialog::Accepted) {
         doc.chooseUserNotes(dialog.chosenMask(), dialog.chosenFlatFlags());
     }
 }
 
-void fileUserChord(QWidget* parent, CMvwinDoc& doc, NoteMask mask, FlatFlags flatFlags) {
+void fileUserChord(QWidget* parent, ChordDocument& doc, NoteMask mask, FlatFlags flatFlags) {
     if (const auto chord = runAddNewChordDialog(parent, mask, flatFlags, TickForm::Locked)) {
         doc.changeUserDirectory([&chord](UserDirectory& directory) {
             directory.add(chord->name, chord->mask, chord->flatFlags);
@@ -23,7 +23,7 @@ void fileUserChord(QWidget* parent, CMvwinDoc& doc, NoteMask mask, FlatFlags fla
     }
 }
 
-void runAddChordCommand(QWidget* parent, CMvwinDoc& doc) {
+void runAddChordCommand(QWidget* parent, ChordDocument& doc) {
     if (doc.chordName() != kTextNoChordIdFound) {
         return;
     }

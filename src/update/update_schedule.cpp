@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "update/update_check.h"
+#include "update/version_check.h"
 
 namespace melvore {
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/about_dialog.h"
 
-using melvore::CAboutDlg;
+using melvore::AboutDialog;
 using melvore::PlatformFacts;
 using melvore::platformLine;
 
@@ -24,7 +24,7 @@ private slots:
 
     void aClickOnThePlatformLineSwitchesItsForm() {
         const PlatformFacts facts{"Debian GNU/Linux 12 (bookworm)", "12", 1.77f, 96};
-        CAboutDlg dialog(facts);
+        AboutDialog dialog(facts);
         QCOMPARE(dialog.windowTitle(), QString("About Melvore"));
         QStringList texts;
         for (auto* label : dialog.findChildren<QLabel*>()) {

@@ -8,8 +8,8 @@
 #include "dialogs/size_dialog.h"
 #include "support/window_helpers.h"
 
-using melvore::CLanguageDialog;
-using melvore::CSizeDialog;
+using melvore::LanguageDialog;
+using melvore::SizeDialog;
 
 using melvore::test::showAndActivate;
 
@@ -29,7 +29,7 @@ class SizeLanguageDialogTest : public QObject {
 
 private slots:
     void sizeDialogShowsItsChoices() {
-        CSizeDialog dialog(5);
+        SizeDialog dialog(5);
         QVERIFY(showAndActivate(dialog));
         QCOMPARE(dialog.windowTitle(), QString("Size"));
         QCOMPARE(dialog.findChild<QGroupBox*>()->title(), QString("Chords per row"));
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QList<Qt::Key>, keys);
         QFETCH(int, result);
         QFETCH(int, chosen);
-        CSizeDialog dialog(opened);
+        SizeDialog dialog(opened);
         QVERIFY(showAndActivate(dialog));
         typeKeys(keys);
         QCOMPARE(dialog.result(), result);
@@ -77,7 +77,7 @@ private slots:
     }
 
     void languageDialogShowsItsTexts() {
-        CLanguageDialog dialog(false);
+        LanguageDialog dialog(false);
         QVERIFY(showAndActivate(dialog));
         QCOMPARE(dialog.windowTitle(), QString("Language"));
         auto* group = dialog.findChild<QGroupBox*>();
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QList<Qt::Key>, keys);
         QFETCH(int, result);
         QFETCH(bool, german);
-        CLanguageDialog dialog(opened);
+        LanguageDialog dialog(opened);
         QVERIFY(showAndActivate(dialog));
         typeKeys(keys);
         QCOMPARE(dialog.result(), result);

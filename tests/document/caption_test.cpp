@@ -10,7 +10,7 @@ constexpr const char* kStandard = "Standard (E A D G B E)";
 
 TEST_F(DocumentTest, StatusTextOnALargeNormalScreen) {
     screen = ScreenMetrics{1920, 1080, 96, 96};
-    doc.SetChordSize(6);
+    doc.setChordSize(6);
     doc.chooseDirectoryChord(8, 0, false);
     EXPECT_EQ(caption.statusPane, std::string("Tuning: ") + kStandard + "  Inv: 12   Page 1 of 1");
     EXPECT_EQ(caption.chordPane, "C major");
@@ -39,7 +39,7 @@ TEST_F(DocumentTest, StatusTextGrowsCompactOnSmallOrDenseScreens) {
     doc.chooseDirectoryChord(8, 0, false);
     for (const CompactCase& c : cases) {
         screen = ScreenMetrics{c.width, c.height, c.dpi, c.dpi};
-        caption = doc.RebuildCaption(screen);
+        caption = doc.caption(screen);
         EXPECT_EQ(caption.statusPane, c.expected) << c.width << "x" << c.height << "@" << c.dpi;
     }
 }
@@ -52,7 +52,7 @@ TEST_F(DocumentTest, StatusTextRoundsTheAverageDpi) {
 
 TEST_F(DocumentTest, StatusTextWithoutFingeringsEndsAfterTheTuning) {
     screen = ScreenMetrics{1920, 1080, 96, 96};
-    caption = doc.RebuildCaption(screen);
+    caption = doc.caption(screen);
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");
     EXPECT_EQ(caption.title, "");
 }
@@ -60,7 +60,7 @@ TEST_F(DocumentTest, StatusTextWithoutFingeringsEndsAfterTheTuning) {
 TEST_F(DocumentTest, StatusTextLeavesOutThePageOnTheFretboard) {
     screen = ScreenMetrics{1024, 768, 144, 144};
     doc.chooseDirectoryChord(8, 0, false);
-    doc.OnFretboard();
+    doc.toggleFretboard();
     EXPECT_EQ(caption.statusPane, "Tng:Standard (E A D G B E)  Inv: 12");
 }
 
@@ -90,7 +90,7 @@ TEST_F(DocumentTest, WithoutAViewTheStatusTextIsNeverCompact) {
 
 TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndItsCount) {
     doc.chooseDirectoryChord(8, 0, false);
-    doc.OnScratchPad();
+    doc.toggleScratchPad();
     EXPECT_EQ(caption, (Caption{"Scratch Pad", "Scratch Pad", "Tuning: Standard (E A D G B E)"}));
     doc.changeScratchPad([](ScratchPad& pad) {
         for (int i = 0; i < 3; ++i) {
@@ -98,8 +98,8 @@ TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndItsCount) {
         }
     });
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)  No.: 3");
-    EXPECT_TRUE(doc.StateOf(cmd::kClear).enabled);
-    doc.OnClear();
+    EXPECT_TRUE(doc.stateOf(cmd::kClear).enabled);
+    doc.clear();
     EXPECT_TRUE(doc.scratchPad().empty());
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");
 }

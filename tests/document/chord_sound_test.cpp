@@ -39,7 +39,7 @@ protected:
     RecordingUi ui;
     Settings settings;
     RecordingMidiOut midi;
-    std::optional<CMvwinDoc> doc;
+    std::optional<ChordDocument> doc;
 };
 
 TEST_F(ChordSoundTest, ClickOnOpenEMajorStrumsInTheButtonsOrder) {
@@ -78,7 +78,7 @@ TEST_F(ChordSoundTest, PlaysNothingBesideTheFingeringsAndTheScratchPadsEntries) 
         entry.stringFret = {0, 1, 0, 2, 3, 21};
         EXPECT_TRUE(pad.append(entry));
     });
-    doc->OnScratchPad();
+    doc->toggleScratchPad();
     EXPECT_FALSE(doc->playFingering(1, StrumOrder::LowestFirst, 0));
     EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
     EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{

@@ -19,7 +19,7 @@ const Tuning& tuningNamed(const char* name) {
 
 NoteNameTable namesIn(bool german) {
     NoteNameTable names;
-    names.SetNoteNameLanguage(german);
+    names.setNoteNameLanguage(german);
     return names;
 }
 
@@ -134,7 +134,7 @@ TEST(NoteEntrySetupTest, RestoresWhatTheClearFlagsKeep) {
 
 TEST(NoteEntrySetupTest, TheCaptionNamesKnownChordsAndAddIsForTheOthers) {
     const auto nameOf = [](NoteMask mask, std::string& name) {
-        return ChordNameOf(mask, {}, name);
+        return chordNameOf(mask, {}, name);
     };
     const NoteEntryLookup cMajor = lookUpNoteEntry(1160, nameOf);
     EXPECT_EQ(cMajor.caption, "Melvore - C major");

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "recording_ui.h"
 #include "settings/settings.h"
 
@@ -22,7 +22,7 @@ protected:
         const FretNoteGrid grid(kStandardTuning.notes);
         VoicingList list;
         for (int mask = 1; mask <= kAllNotes; ++mask) {
-            FindVoicings(static_cast<NoteMask>(mask), grid, Span::Regular, list);
+            findVoicings(static_cast<NoteMask>(mask), grid, Span::Regular, list);
             if (list.count == count) {
                 return static_cast<NoteMask>(mask);
             }
@@ -37,13 +37,13 @@ protected:
 
     RecordingUi ui;
     Settings settings;
-    CMvwinDoc doc{settings, ui};
+    ChordDocument doc{settings, ui};
     std::optional<ScreenMetrics> screen;
     Caption caption;
     std::vector<Change> changes;
     Subscription watching = doc.subscribe([this](Change change) {
         changes.push_back(change);
-        caption = doc.RebuildCaption(screen);
+        caption = doc.caption(screen);
     });
 };
 

@@ -12,7 +12,7 @@ constexpr NoteMask X = 145, Y = 1160, Z = 2180, W = 585;
 History filled(int count, int limit) {
     History history;
     for (int i = 1; i <= count; ++i) {
-        history.RecordChord(static_cast<NoteMask>(i), limit, false);
+        history.recordChord(static_cast<NoteMask>(i), limit, false);
     }
     return history;
 }
@@ -24,7 +24,7 @@ Entries numbers(std::initializer_list<int> values) {
 TEST(History, BackAndForwardWalkTheList) {
     History history;
     for (NoteMask chord : {X, Y, Z}) {
-        history.RecordChord(chord, 50, false);
+        history.recordChord(chord, 50, false);
     }
     EXPECT_EQ(history.entries(), (Entries{X, Y, Z}));
     EXPECT_EQ(history.position(), 3);
@@ -39,10 +39,10 @@ TEST(History, BackAndForwardWalkTheList) {
 TEST(History, RecordingAfterGoingBackInsertsAfterTheCurrentChord) {
     History history;
     for (NoteMask chord : {X, Y, Z}) {
-        history.RecordChord(chord, 50, false);
+        history.recordChord(chord, 50, false);
     }
     history.back();
-    history.RecordChord(W, 50, false);
+    history.recordChord(W, 50, false);
     EXPECT_EQ(history.entries(), (Entries{X, Y, W, Z}));
     EXPECT_EQ(history.position(), 3);
     EXPECT_EQ(history.forward(), Z);
@@ -61,7 +61,7 @@ TEST(History, StartAndEndJumpToTheEnds) {
 
 TEST(History, AFullListDropsTheOldestWhenAtTheEnd) {
     History history = filled(10, 10);
-    history.RecordChord(11, 10, false);
+    history.recordChord(11, 10, false);
     EXPECT_EQ(history.entries(), numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(history.position(), 10);
 }
@@ -71,14 +71,14 @@ TEST(History, AFullListKeepsTheOlderHalfWhenTheCurrentChordIsThere) {
     while (history.position() > 2) {
         history.back();
     }
-    history.RecordChord(99, 10, false);
+    history.recordChord(99, 10, false);
     EXPECT_EQ(history.entries(), numbers({1, 2, 99, 3, 4, 5, 6, 7, 8, 10}));
     EXPECT_EQ(history.position(), 3);
 }
 
 TEST(History, LoweringTheLimitKeepsTheNewestEntries) {
     History history = filled(50, 50);
-    history.TrimHistory(10, false);
+    history.trimHistory(10, false);
     EXPECT_EQ(history.entries(), numbers({41, 42, 43, 44, 45, 46, 47, 48, 49, 50}));
     EXPECT_EQ(history.position(), 10);
 }
@@ -86,7 +86,7 @@ TEST(History, LoweringTheLimitKeepsTheNewestEntries) {
 TEST(History, WithALimitOfZeroOnlyTheCurrentChordIsKept) {
     History history;
     for (NoteMask chord : {X, Y, Z}) {
-        history.RecordChord(chord, 0, false);
+        history.recordChord(chord, 0, false);
         EXPECT_EQ(history.entries(), (Entries{chord}));
         EXPECT_EQ(history.position(), 1);
     }
@@ -94,10 +94,10 @@ TEST(History, WithALimitOfZeroOnlyTheCurrentChordIsKept) {
 
 TEST(History, AppendsAtMostOneHundredUnlessToldOtherwise) {
     History history = filled(100, 200);
-    history.RecordChord(101, 200, false);
+    history.recordChord(101, 200, false);
     EXPECT_EQ(history.size(), 100);
     EXPECT_EQ(history.position(), 100);
-    history.RecordChord(101, 200, true);
+    history.recordChord(101, 200, true);
     EXPECT_EQ(history.size(), 101);
     EXPECT_EQ(history.position(), 101);
 }
@@ -108,7 +108,7 @@ TEST(History, TrimmingAroundTheMiddleRemovesFromBothEnds) {
     while (history.position() > 6) {
         history.back();
     }
-    history.TrimHistory(12, false);
+    history.trimHistory(12, false);
     EXPECT_EQ(history.entries(), numbers({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(history.position(), 4);
     EXPECT_EQ(history.entries()[history.position() - 1], 6);
@@ -117,7 +117,7 @@ TEST(History, TrimmingAroundTheMiddleRemovesFromBothEnds) {
 TEST(History, RemovingTheCurrentChordStepsBack) {
     History history;
     for (NoteMask chord : {X, Y, Z}) {
-        history.RecordChord(chord, 50, false);
+        history.recordChord(chord, 50, false);
     }
     EXPECT_EQ(history.removeCurrent(), Y);
     EXPECT_EQ(history.entries(), (Entries{X, Y}));

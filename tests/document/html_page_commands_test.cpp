@@ -25,7 +25,7 @@ protected:
             pad.setChanged(true);
         });
         if (!doc.scratchPadMode()) {
-            doc.OnScratchPad();
+            doc.toggleScratchPad();
         }
     }
 
@@ -57,7 +57,7 @@ TEST_F(HtmlPageCommandsTest, APageOfTheChordDisplayIsNoTargetForSave) {
     doc.acceptNotes(1160, 0, false);  // C major
     ASSERT_TRUE(savePage(doc, settings.record(), files, "/c.html").ok());
     EXPECT_EQ(doc.scratchPad().pagePath(), "");
-    const PageReading reading = ReadPage(files.files["/c.html"], "/c.html");
+    const PageReading reading = readPage(files.files["/c.html"], "/c.html");
     const auto* page = std::get_if<LoadedPage>(&reading);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(static_cast<int>(page->entries.size()), std::min(doc.voicingCount(), 25));
@@ -65,23 +65,23 @@ TEST_F(HtmlPageCommandsTest, APageOfTheChordDisplayIsNoTargetForSave) {
 
 TEST_F(HtmlPageCommandsTest, TheSecondChordDisplayPageHoldsItsOwnFingerings) {
     useRegularSpan();
-    doc.SetChordSize(4);
+    doc.setChordSize(4);
     doc.acceptNotes(maskWithVoicings(20), 0, false);
-    doc.OnNextPage();
+    doc.showNextPage();
     const HtmlPage page = htmlPageOf(doc, settings.record(), "p");
     ASSERT_EQ(page.chords.size(), 4u);
-    EXPECT_EQ(page.chords[0].stringFret[0], doc.VoicingAt(16, 0));
-    EXPECT_EQ(page.chords[3].baseFret, doc.VoicingAt(19, 6));
+    EXPECT_EQ(page.chords[0].stringFret[0], doc.voicing(16).frets[0]);
+    EXPECT_EQ(page.chords[3].baseFret, doc.voicing(19).window);
     EXPECT_EQ(page.chordsPerRow, 4);
 }
 
 TEST_F(HtmlPageCommandsTest, ALoadReplacesThePadOnlyWithAPageOfChords) {
     fillScratchPad(3);
     ASSERT_TRUE(savePage(doc, settings.record(), files, "/three.html").ok());
-    doc.OnClear();
+    doc.clear();
     fillScratchPad(1);
-    doc.OnScratchPad();
-    doc.OnFretboard();
+    doc.toggleScratchPad();
+    doc.toggleFretboard();
     ASSERT_TRUE(savePage(doc, settings.record(), files, "/fretboard.html").ok());
     files.files["/other.html"] = "<html><body>Hello</body></html>";
     files.files["/locked.html"] = "";
@@ -109,11 +109,11 @@ TEST_F(HtmlPageCommandsTest, ALoadReplacesThePadOnlyWithAPageOfChords) {
 
 TEST_F(HtmlPageCommandsTest, SuggestedNames) {
     EXPECT_EQ(suggestedPageName(doc), "");
-    doc.OnFretboard();
+    doc.toggleFretboard();
     EXPECT_EQ(suggestedPageName(doc), "fretboard");
     doc.acceptNotes(1160, 0, false);
     EXPECT_EQ(suggestedPageName(doc), cleanedFileName(doc.chordName()) + "_fb");
-    doc.OnChordDisplay();
+    doc.toggleChordDisplay();
     EXPECT_EQ(suggestedPageName(doc), cleanedFileName(doc.chordName()));
     fillScratchPad(1);
     EXPECT_EQ(suggestedPageName(doc), "Scratch-Pad");

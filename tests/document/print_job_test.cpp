@@ -24,24 +24,24 @@ TEST_F(PrintJobTest, ChordDisplayPrintsItsFingeringsKToAPage) {
     EXPECT_EQ(printJobOf(doc), (PrintJob{0, false})) << "no chord, nothing to print";
     useRegularSpan();
     doc.acceptNotes(maskWithVoicings(37), 0, false);
-    doc.SetChordSize(6);
+    doc.setChordSize(6);
     EXPECT_EQ(printJobOf(doc), (PrintJob{2, false}));
-    doc.SetChordSize(3);
+    doc.setChordSize(3);
     EXPECT_EQ(printJobOf(doc), (PrintJob{5, false}));
 }
 
 TEST_F(PrintJobTest, ScratchPadPrintsItsEntriesAndTheFretboardOneLandscapePage) {
-    doc.OnScratchPad();
+    doc.toggleScratchPad();
     EXPECT_EQ(printJobOf(doc).pageCount, 0) << "an empty scratch pad";
     doc.changeScratchPad([](ScratchPad& pad) {
         for (int entry = 0; entry < 10; ++entry) {
             pad.append({});
         }
     });
-    doc.SetChordSize(3);
+    doc.setChordSize(3);
     EXPECT_EQ(printJobOf(doc), (PrintJob{2, false}));
-    doc.OnScratchPad();
-    doc.OnFretboard();
+    doc.toggleScratchPad();
+    doc.toggleFretboard();
     EXPECT_EQ(printJobOf(doc), (PrintJob{1, true})) << "the fretboard, even without a chord";
 }
 

@@ -50,7 +50,7 @@ TEST_F(ScratchPadCommandsTest, CopiesTheMarkedFingeringsWithNumberedTitles) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     markBlock({1, 3, 1, 4});  // fingerings 9 and 10
     changes.clear();
-    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Copied);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Copied);
     ASSERT_EQ(doc.scratchPad().count(), 2);
     const ScratchPadEntry& second = doc.scratchPad().entry(1);
     const Voicing fingering = doc.voicing(10);
@@ -82,7 +82,7 @@ TEST_F(ScratchPadCommandsTest, TitlesTakeFourteenCharactersOfTheName) {
     for (const auto& c : cases) {
         doc.nameCurrentChord(c.name, doc.noteMask(), 0);
         markBlock({0, 0, 0, 1});
-        doc.CopyToScratchPad();
+        doc.copyToScratchPad();
         EXPECT_EQ(doc.scratchPad().entries().back().upperTitle, c.title);
         EXPECT_FALSE(doc.scratchPad().entries().back().showTitle);
     }
@@ -92,11 +92,11 @@ TEST_F(ScratchPadCommandsTest, CopyFillsTheLastPlaceOnlyAndRefusesAFullPad) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     fillScratchPad(35);
     markBlock({0, 0, 0, 2});
-    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Copied);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Copied);
     EXPECT_EQ(doc.scratchPad().count(), 36);
     EXPECT_EQ(doc.scratchPad().entry(35).upperTitle, "C major_1");
 
-    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Full);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Full);
     EXPECT_EQ(doc.scratchPad().count(), 36);
     EXPECT_EQ(messages(), std::vector<std::string>{kTextScratchPadFull});
     EXPECT_EQ(std::string(kTextScratchPadFull),
@@ -107,18 +107,18 @@ TEST_F(ScratchPadCommandsTest, CopyFillsTheLastPlaceOnlyAndRefusesAFullPad) {
 TEST_F(ScratchPadCommandsTest, CopyNeedsAWholeFrameAndLeavesAWholePageAlone) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     doc.setMark({0, 0, 1000, 40}, ScreenDpi{});  // the header band only
-    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::NothingMarked);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::NothingMarked);
     EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToCopy});
     EXPECT_EQ(std::string(kTextMarkWholeChordToCopy),
               "To copy chord to Scratch Pad\nyou must mark the whole chord.\n");
 
     markBlock({4, 0, 4, 5});  // frames without fingerings: nothing, and nothing said
-    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Ignored);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Ignored);
 
     useRegularSpan();
     doc.acceptNotes(1162, 0, false);  // C7 fills the first page of 36
     markBlock({0, 0, 5, 5});
-    EXPECT_EQ(doc.CopyToScratchPad(), ScratchPadCopy::Ignored);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Ignored);
     EXPECT_TRUE(doc.scratchPad().empty());
     EXPECT_EQ(ui.messages.size(), 1u);
 }
@@ -126,9 +126,9 @@ TEST_F(ScratchPadCommandsTest, CopyNeedsAWholeFrameAndLeavesAWholePageAlone) {
 TEST_F(ScratchPadCommandsTest, CopyTakesTheFingeringsOfThePageShown) {
     useRegularSpan();
     doc.acceptNotes(1162, 0, false);
-    doc.OnNextPage();
+    doc.showNextPage();
     markBlock({0, 0, 0, 0});
-    doc.CopyToScratchPad();
+    doc.copyToScratchPad();
     ASSERT_EQ(doc.scratchPad().count(), 1);
     EXPECT_EQ(doc.scratchPad().entry(0).baseFret, doc.voicing(36).window);
     EXPECT_EQ(doc.scratchPad().entry(0).stringFret[0], doc.voicing(36).frets[0]);
@@ -136,12 +136,12 @@ TEST_F(ScratchPadCommandsTest, CopyTakesTheFingeringsOfThePageShown) {
 
 TEST_F(ScratchPadCommandsTest, CutRemovesTheMarkedEntries) {
     fillScratchPad(5);
-    doc.OnScratchPad();
+    doc.toggleScratchPad();
     markBlock({0, 1, 0, 2});
-    EXPECT_TRUE(doc.StateOf(cmd::kCutFromScratchPad).enabled);
-    EXPECT_FALSE(doc.StateOf(cmd::kCopyToScratchPad).enabled);
+    EXPECT_TRUE(doc.stateOf(cmd::kCutFromScratchPad).enabled);
+    EXPECT_FALSE(doc.stateOf(cmd::kCopyToScratchPad).enabled);
     changes.clear();
-    doc.CutFromScratchPad();
+    doc.cutFromScratchPad();
     EXPECT_EQ(titles(), (std::vector<std::string>{"0", "3", "4"}));
     EXPECT_EQ(changes, std::vector<Change>{Change::ScratchPad});
     EXPECT_EQ(caption.statusPane.find("No.: 3") != std::string::npos, true);
@@ -149,12 +149,12 @@ TEST_F(ScratchPadCommandsTest, CutRemovesTheMarkedEntries) {
 
 TEST_F(ScratchPadCommandsTest, CutLeavesAWholeFullPadAndNothingMarked) {
     fillScratchPad(36);
-    doc.OnScratchPad();
+    doc.toggleScratchPad();
     markBlock({0, 0, 5, 5});
-    doc.CutFromScratchPad();
+    doc.cutFromScratchPad();
     EXPECT_EQ(doc.scratchPad().count(), 36);
     doc.setMark({0, 0, 1000, 40}, ScreenDpi{});
-    doc.CutFromScratchPad();
+    doc.cutFromScratchPad();
     EXPECT_EQ(doc.scratchPad().count(), 36);
 }
 
@@ -171,10 +171,10 @@ TEST_F(ScratchPadCommandsTest, DropMovesTheMarkedBlock) {
         {"beside every frame", -1, {"0", "1", "2", "3", "4"}},
     };
     for (const Case& c : cases) {
-        doc.OnClear();
+        doc.clear();
         fillScratchPad(5);
         if (!doc.scratchPadMode()) {
-            doc.OnScratchPad();
+            doc.toggleScratchPad();
         }
         markBlock({0, 1, 0, 2});
         doc.dropMarkedEntries(c.target);
@@ -185,10 +185,10 @@ TEST_F(ScratchPadCommandsTest, DropMovesTheMarkedBlock) {
 
 TEST_F(ScratchPadCommandsTest, AttributesEditTheFirstMarkedEntry) {
     fillScratchPad(8);
-    doc.OnScratchPad();
-    EXPECT_FALSE(doc.StateOf(cmd::kScratchPadAttributes).enabled);
+    doc.toggleScratchPad();
+    EXPECT_FALSE(doc.stateOf(cmd::kScratchPadAttributes).enabled);
     markBlock({1, 0, 1, 3});  // entries 6 and 7, and two empty cells
-    EXPECT_TRUE(doc.StateOf(cmd::kScratchPadAttributes).enabled);
+    EXPECT_TRUE(doc.stateOf(cmd::kScratchPadAttributes).enabled);
     EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), 6);
     doc.setMark({0, 0, 1000, 40}, ScreenDpi{});
     EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), std::nullopt);
@@ -204,9 +204,9 @@ TEST_F(ScratchPadCommandsTest, ClearEmptiesThePadWithItsTitleAndTheMark) {
         pad.setPageTitle("Songs");
         pad.setChanged(true);
     });
-    doc.OnScratchPad();
+    doc.toggleScratchPad();
     markBlock({0, 0, 0, 0});
-    doc.OnClear();
+    doc.clear();
     EXPECT_TRUE(doc.scratchPad().empty());
     EXPECT_EQ(doc.scratchPad().pageTitle(), "Scratch Pad");
     EXPECT_FALSE(doc.scratchPad().changed());

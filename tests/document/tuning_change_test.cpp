@@ -18,7 +18,7 @@ TEST_F(DocumentTest, AcceptingATuningSearchesTheChordAgainAndTellsItOnce) {
     doc.acceptTuning(openTuning(kOpenG).tuning, true);
 
     EXPECT_EQ(doc.tuning(), openTuning(kOpenG).tuning);
-    EXPECT_EQ(doc.fretNoteGrid().NoteAt(5, 0), 32);  // the 6th string is a D
+    EXPECT_EQ(doc.fretNoteGrid().noteAt(5, 0), 32);  // the 6th string is a D
     EXPECT_EQ(doc.noteMask(), mask);
     EXPECT_NE(doc.voicingCount(), standardCount);
     EXPECT_TRUE(settings->soundStrings);

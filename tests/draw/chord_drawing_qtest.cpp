@@ -50,7 +50,7 @@ int darkestAlong(const QImage& image, int fromX, int toX, int y) {
 
 // Device pixels of a logical position at 96 DPI.
 QPoint pixelOf(LPoint point) {
-    return QPoint(MulDiv(point.x, 96, 1000), MulDiv(point.y, 96, 1000));
+    return QPoint(scaleRounded(point.x, 96, 1000), scaleRounded(point.y, 96, 1000));
 }
 
 }  // namespace
@@ -182,24 +182,24 @@ void ChordDrawingTest::laterPagesHoldTheRest() {
         [](SettingsRecord& r) { r.toggleSpan(); });  // regular span: C ninth has 91 fingerings
     drawing.doc.chooseDirectoryChord(noteBitOf(kNoteC), 8, false);
     QCOMPARE(drawing.doc.voicingCount(), 91);
-    drawing.doc.OnLastPage();
+    drawing.doc.showLastPage();
     const std::vector<DrawnText> texts = drawing.texts();
     QCOMPARE(framesDrawn(texts), 91 - 72);
     QVERIFY(textsOf(texts).contains(QString::fromStdString(drawing.doc.chordName())));
 
-    drawing.doc.SetChordSize(3);
+    drawing.doc.setChordSize(3);
     for (int page = 0; page < 9; ++page) {
-        drawing.doc.OnNextPage();
+        drawing.doc.showNextPage();
     }
     QCOMPARE(framesDrawn(drawing.texts()), 9);
-    drawing.doc.OnLastPage();
+    drawing.doc.showLastPage();
     QCOMPARE(framesDrawn(drawing.texts()), 1);
 }
 
 void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     Drawing drawing;
     drawing.settings.change([&](SettingsRecord& r) { r.scratchPadTitleFont.colour = 0x0000FF; });
-    drawing.doc.OnScratchPad();
+    drawing.doc.toggleScratchPad();
     ScratchPadEntry entry;
     entry.stringFret = {3, 5, 21, 21, 0, 5};  // strings 0..5
     entry.baseFret = 3;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/mvwin_doc.h"
+#include "document/chord_document.h"
 #include "document/recording_ui.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
@@ -31,7 +31,7 @@ std::vector<DrawnText> textsIn(const QString& svg);
 struct Drawing {
     RecordingUi ui;
     Settings settings;
-    CMvwinDoc doc{settings, ui};
+    ChordDocument doc{settings, ui};
 
     explicit Drawing(int chordsPerRow = 6, bool started = true) {
         settings.change([=](SettingsRecord& record) { record.setSizeMode(6 - chordsPerRow); });

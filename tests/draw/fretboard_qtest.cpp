@@ -40,7 +40,7 @@ void FretboardTest::everyNoteIsNamedWithoutAChord() {
     QFETCH(int, names);
     QFETCH(QString, lastNumber);
     Drawing drawing(chordsPerRow);
-    drawing.doc.OnFretboard();
+    drawing.doc.toggleFretboard();
     const std::vector<DrawnText> texts = drawing.texts();
     QCOMPARE(countOf(texts, kNoteNames), names);
     QCOMPARE(countOf(texts, {"1st", "2nd", "3rd", "4th", "5th", "6th"}), 6);
@@ -53,15 +53,15 @@ void FretboardTest::everyNoteIsNamedWithoutAChord() {
 
 void FretboardTest::aChordNamesOnlyItsNotes() {
     Drawing drawing;
-    drawing.doc.OnFretboard();
+    drawing.doc.toggleFretboard();
     drawing.doc.chooseDirectoryChord(noteBitOf(3), 0, false);  // C major
     const std::vector<DrawnText> texts = drawing.texts();
     QCOMPARE(countOf(texts, kNoteNames), countOf(texts, {"C", "E", "G"}));
     // E on the open 1st string, C at the 1st fret of the 2nd (the only chord note there).
     QCOMPARE(texts[0].text, QString("E"));
-    QCOMPARE(texts[0].x, MulDiv(18 * 40, 96, 1000));
+    QCOMPARE(texts[0].x, scaleRounded(18 * 40, 96, 1000));
     QCOMPARE(texts[1].text, QString("1."));
-    const int firstFret = MulDiv(30 * 40, 96, 1000);
+    const int firstFret = scaleRounded(30 * 40, 96, 1000);
     QStringList atFirstFret;
     for (const DrawnText& text : texts) {
         if (text.x == firstFret && kNoteNames.contains(text.text)) {
@@ -90,7 +90,7 @@ void FretboardTest::tuningLineOnlyOnPaperForOtherTunings() {
     QFETCH(bool, printing);
     QFETCH(QString, line);
     Drawing drawing;
-    drawing.doc.OnFretboard();
+    drawing.doc.toggleFretboard();
     if (tuning == "DADGAD") {
         drawing.doc.setTuning({{32, 1, 1024, 32, 1, 32}, {62, 57, 55, 50, 45, 38}});
     } else {

@@ -154,14 +154,14 @@ void PaintDevicesTest::thePageHoldsEverythingDrawnOnIt() {
                 }
             }
         }
-        drawing.doc.OnNextPage();
+        drawing.doc.showNextPage();
     }
 }
 
 void PaintDevicesTest::svgLinesCoverWholePixels() {
     // The fretboard has lines of one pixel and the nut of two at 96 DPI.
     Drawing drawing;
-    drawing.doc.OnFretboard();
+    drawing.doc.toggleFretboard();
     const QString svg = svgOf(drawing.context());
     static const QRegularExpression widthOrPoints(
         "stroke-width=\"([0-9.]+)\"|<polyline[^>]* points=\"([^\"]*)\"");

@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "draw/draw_failure.h"
 #include "draw/ellipse_batch.h"
-#include "draw/error_mb.h"
 #include "draw/faces.h"
 #include "draw/font_making.h"
 #include "draw/surface.h"

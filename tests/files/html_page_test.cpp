@@ -56,7 +56,7 @@ std::string between(const std::string& text, const std::string& start, const std
 }
 
 LoadedPage load(const std::string& text, const std::string& name = "/home/u/My.page.html") {
-    const PageReading reading = ReadPage(text, name);
+    const PageReading reading = readPage(text, name);
     if (const auto* refusal = std::get_if<PageRefusal>(&reading)) {
         ADD_FAILURE() << "refused: " << refusalText(*refusal);
         return {};
@@ -65,7 +65,7 @@ LoadedPage load(const std::string& text, const std::string& name = "/home/u/My.p
 }
 
 PageRefusal refusalOf(const std::string& text) {
-    const PageReading reading = ReadPage(text, "x.html");
+    const PageReading reading = readPage(text, "x.html");
     EXPECT_TRUE(std::holds_alternative<PageRefusal>(reading));
     return std::holds_alternative<PageRefusal>(reading) ? std::get<PageRefusal>(reading)
                                                         : PageRefusal::NoChords;
@@ -103,11 +103,11 @@ TEST(HtmlPageWriterTest, WritesTheWholePageByteForByte) {
         "\r\n<iframe src=\"MyChords.pdf\" width=\"100%\" height=\"800px\" style=\"border: none; "
         "\"><p>Your browser does not support PDFs. <a href = \"MyChords.pdf\">Download the "
         "PDF</a> instead.</p>\r\n</iframe>\r\n</body>\r\n</html>";
-    EXPECT_EQ(WritePage(page, kGrid), expected);
+    EXPECT_EQ(writePage(page, kGrid), expected);
 }
 
 TEST(HtmlPageWriterTest, RecordsFollowTheWorkedExamples) {
-    const std::string text = WritePage(
+    const std::string text = writePage(
         padPage({entry({0, 1, kX, kX, kX, kX}, 0), entry({5, 7, 7, 6, 5, kX}, 5)}), kGrid);
     const std::string records = between(text, "content=\"028", "\">");
     EXPECT_EQ(records.substr(0, 7), "0100011");
@@ -119,10 +119,10 @@ TEST(HtmlPageWriterTest, TitlesFollowTheWorkedExample) {
         {entry({0, 1, 0, 2, 3, kX}, 0, "C", "major"), entry({2, 3, 2, 0, kX, kX}, 0, "D", "minor"),
          entry({0, 0, 0, 0, 2, 2}, 0, "E", "seventh")},
         3);
-    EXPECT_EQ(between(WritePage(page, kGrid), "chname1\" content=\"", "\">"),
+    EXPECT_EQ(between(writePage(page, kGrid), "chname1\" content=\"", "\">"),
               "U^C~major^D~minor^E~seventh^");
     page.titlesAbove = false;
-    EXPECT_EQ(between(WritePage(page, kGrid), "chname1\" content=\"", "\">").front(), 'L');
+    EXPECT_EQ(between(writePage(page, kGrid), "chname1\" content=\"", "\">").front(), 'L');
 }
 
 TEST(HtmlPageWriterTest, HeaderDigitSaysNamesFingerMarksAndFretboard) {
@@ -142,7 +142,7 @@ TEST(HtmlPageWriterTest, HeaderDigitSaysNamesFingerMarksAndFretboard) {
         page.kind = c.kind;
         page.german = c.german;
         page.noteFret = c.noteFret;
-        EXPECT_EQ(between(WritePage(page, kGrid), "info1\" content=\"02", "\"").front(), c.digit)
+        EXPECT_EQ(between(writePage(page, kGrid), "info1\" content=\"02", "\"").front(), c.digit)
             << c.german << c.noteFret;
     }
 }
@@ -152,20 +152,20 @@ TEST(HtmlPageWriterTest, EachEntrySpelledWithItsOwnFlatFlags) {
     ScratchPadEntry flat = sharp;
     flat.flatFlags = kFlatBb;
     const std::string records =
-        between(WritePage(padPage({sharp, flat}), kGrid), "content=\"028", "\">");
+        between(writePage(padPage({sharp, flat}), kGrid), "content=\"028", "\">");
     EXPECT_EQ(records.substr(8, 6), "HHHHH2");
     EXPECT_EQ(records.substr(28, 6), "HHHHH3");
 }
 
 TEST(HtmlPageWriterTest, APadLargerThanAPageIsWrittenInRowsOfSix) {
     std::vector<ScratchPadEntry> chords(12, entry({0, 1, 0, 2, 3, kX}, 0, "C", "x"));
-    const std::string text = WritePage(padPage(chords, 3), kGrid);
+    const std::string text = writePage(padPage(chords, 3), kGrid);
     EXPECT_EQ(between(text, "info1\" content=\"028", "\">").size(), 6u * 20);
     EXPECT_EQ(between(text, "info2\" content=\"", "\">").size(), 6u * 20);
     EXPECT_EQ(text.find("info3"), std::string::npos);
     EXPECT_EQ(between(text, "chname2\" content=\"", "\">"), "^C~x^C~x^C~x^C~x^C~x^C~x^");
 
-    const std::string page9 = WritePage(padPage({chords.begin(), chords.begin() + 9}, 3), kGrid);
+    const std::string page9 = writePage(padPage({chords.begin(), chords.begin() + 9}, 3), kGrid);
     EXPECT_EQ(between(page9, "info3\" content=\"", "\">").size(), 3u * 20);
 }
 
@@ -175,7 +175,7 @@ TEST(HtmlPageWriterTest, DocumentTextIsEscaped) {
     page.style.inlineStyle = true;
     page.style.textColour = 0x112233;
     page.style.fontIndex = 9;
-    const std::string text = WritePage(page, kGrid);
+    const std::string text = writePage(page, kGrid);
     EXPECT_EQ(text.find("<script>"), std::string::npos);
     EXPECT_EQ(between(text, "<title>", "</title>"), "&lt;script&gt;x&lt;/script&gt;");
     EXPECT_EQ(between(text, "chname1\" content=\"", "\">"),
@@ -188,7 +188,7 @@ TEST(HtmlPageWriterTest, DocumentTextIsEscaped) {
 TEST(HtmlPageWriterTest, FretboardListsEveryStringsNotes) {
     HtmlPage page;
     page.kind = HtmlPageKind::Fretboard;
-    const std::string text = WritePage(page, kGrid);
+    const std::string text = writePage(page, kGrid);
     const std::string block = between(text, "info1\" content=\"02A", "\"></MV> -->\r\n");
     ASSERT_EQ(block.size(), 6u * 20);
     EXPECT_EQ(block.substr(0, 20),
@@ -200,7 +200,7 @@ TEST(HtmlPageWriterTest, FretboardListsEveryStringsNotes) {
 
     page.markChord = true;
     page.noteMask = noteBitOf(7);  // E
-    EXPECT_EQ(between(WritePage(page, kGrid), "content=\"02A", "\"").substr(0, 20),
+    EXPECT_EQ(between(writePage(page, kGrid), "content=\"02A", "\"").substr(0, 20),
               "0BHHHHH0HHHHHH000000");
 }
 
@@ -238,7 +238,7 @@ TEST(HtmlPageReaderTest, LoadsBackWhatTheWriterWrote) {
     chords[4].lowerTitle = "a~b^c";
     HtmlPage page = padPage(chords, 6);
     page.pageTitle = "My & Your Chords";
-    const LoadedPage loaded = load(WritePage(page, kGrid));
+    const LoadedPage loaded = load(writePage(page, kGrid));
     EXPECT_EQ(loaded.pageTitle, "My & Your Chords");
     EXPECT_EQ(loaded.loadedName, "My.page");
     ASSERT_EQ(loaded.entries.size(), 12u);
@@ -329,10 +329,10 @@ TEST(HtmlPageReaderTest, TitleLengths) {
 TEST(HtmlPageReaderTest, PagesThatDoNotReplaceTheScratchPad) {
     HtmlPage fretboard;
     fretboard.kind = HtmlPageKind::Fretboard;
-    EXPECT_EQ(refusalOf(WritePage(fretboard, kGrid)), PageRefusal::Fretboard);
+    EXPECT_EQ(refusalOf(writePage(fretboard, kGrid)), PageRefusal::Fretboard);
     EXPECT_EQ(refusalOf(""), PageRefusal::NoChords);
     EXPECT_EQ(refusalOf("<html><body>Hello</body></html>"), PageRefusal::NoChords);
-    EXPECT_EQ(refusalOf(WritePage(padPage({}), kGrid)), PageRefusal::NoChords);
+    EXPECT_EQ(refusalOf(writePage(padPage({}), kGrid)), PageRefusal::NoChords);
     EXPECT_EQ(refusalOf(pageWith("1.40",
                                  " <meta name=\"info1\" content=\"0280100011000HHHH000000\">\r\n")),
               PageRefusal::NoChords);

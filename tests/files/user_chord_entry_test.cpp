@@ -227,7 +227,7 @@ TEST(UserChordNotesTextTest, SpellsBlackKeysByTheirFlags) {
 }
 
 TEST(UserDirectoryListTest, SortsWithoutRegardToCaseAndKeepsRepeatedNames) {
-    const std::vector<CUdir> entries = {{"Zeta", 1}, {"alpha", 2}, {"Beta", 3}, {"alpha", 4}};
+    const std::vector<UserChord> entries = {{"Zeta", 1}, {"alpha", 2}, {"Beta", 3}, {"alpha", 4}};
     EXPECT_EQ(userChordListOrder(entries), (std::vector<std::size_t>{1, 3, 2, 0}));
     EXPECT_EQ(findUserChord(entries, "alpha"), 1u);  // the first of a repeated name
     EXPECT_EQ(findUserChord(entries, "Zeta"), 0u);

@@ -10,7 +10,7 @@
 namespace melvore {
 namespace {
 
-using Entries = std::vector<CUdir>;
+using Entries = std::vector<UserChord>;
 
 constexpr const char* kHeader =
     "// Melvore generated user directory file.\r\n"

@@ -80,7 +80,7 @@ TEST_F(UserDirectoryStoreTest, KeepsUsingAnOlderFileThatCannotBeCopied) {
     EXPECT_EQ(loaded.entries.size(), 1u);
     EXPECT_EQ(loaded.location, UserDirLocation::WorkingFolder);
     EXPECT_EQ(loaded.warnings,
-              std::vector<std::string>{"CopyFile(" + kOldFile + "to\n" + kNewFile + ") failed"});
+              std::vector<std::string>{"copyFile(" + kOldFile + "to\n" + kNewFile + ") failed"});
     ASSERT_TRUE(m_store.save(changedDirectory(loaded)).ok());
     EXPECT_EQ(files()[kOldFile], fileOf("old~552\r\r\nMystery2~131362\r\r\n"));
     EXPECT_FALSE(files().contains(kNewFile));

@@ -8,7 +8,7 @@
 namespace melvore {
 namespace {
 
-TEST(MulDiv, RoundsHalfAwayFromZeroIn64Bits) {
+TEST(scaleRounded, RoundsHalfAwayFromZeroIn64Bits) {
     struct Case {
         int a, b, c, result;
     };
@@ -18,7 +18,7 @@ TEST(MulDiv, RoundsHalfAwayFromZeroIn64Bits) {
              Case{5, 5, 0, -1},           // no divisor
              Case{2000000000, 2, 1, -1},  // does not fit
          }) {
-        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
+        EXPECT_EQ(scaleRounded(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
     }
 }
 

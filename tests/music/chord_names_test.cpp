@@ -10,9 +10,9 @@
 namespace melvore {
 namespace {
 
-std::string nameOf(NoteMask mask, const std::vector<CUdir>& user = {}) {
+std::string nameOf(NoteMask mask, const std::vector<UserChord>& user = {}) {
     std::string name;
-    ChordNameOf(mask, user, name);
+    chordNameOf(mask, user, name);
     return name;
 }
 
@@ -32,17 +32,17 @@ TEST(ChordNameOf, GivesEveryReadingOfABuiltInSet) {
 
 TEST(ChordNameOf, ReportsAnUnknownSet) {
     std::string name = "stale";
-    EXPECT_FALSE(ChordNameOf(1, {}, name));
+    EXPECT_FALSE(chordNameOf(1, {}, name));
     EXPECT_EQ(name, "No chord id found");
-    EXPECT_FALSE(ChordNameOf(0, {}, name));
+    EXPECT_FALSE(chordNameOf(0, {}, name));
     EXPECT_EQ(name, "No chord id found");
 }
 
 TEST(ChordNameOf, FallsBackToAtMostThreeUserChords) {
-    const std::vector<CUdir> user = {{"U1", 7}, {"other", 9}, {"U2", 7 | (2u << 16)},
-                                     {"U3", 7}, {"U4", 7},    {"Amaj", 145}};
+    const std::vector<UserChord> user = {{"U1", 7}, {"other", 9}, {"U2", 7 | (2u << 16)},
+                                         {"U3", 7}, {"U4", 7},    {"Amaj", 145}};
     std::string name;
-    EXPECT_TRUE(ChordNameOf(7, std::vector<CUdir>(user.begin(), user.begin() + 3), name));
+    EXPECT_TRUE(chordNameOf(7, std::vector<UserChord>(user.begin(), user.begin() + 3), name));
     EXPECT_EQ(name, "U1:U2");
     EXPECT_EQ(nameOf(7, user), "U1:U2:U3");
     EXPECT_EQ(nameOf(145, user), "A major");
@@ -53,7 +53,7 @@ TEST(ChordNameOf, NamesExactlyTheSetsTheChordTypesMake) {
     std::set<NoteMask> chords;
     for (int root = 0; root < kNoteCount; ++root) {
         for (int type = 0; type < kChordTypeCount; ++type) {
-            chords.insert(ChordMask(root, type));
+            chords.insert(chordMask(root, type));
         }
     }
     ASSERT_EQ(chords.size(), std::size_t{kBuiltInChordNameCount});
@@ -67,15 +67,15 @@ TEST(ChordNameOf, NamesExactlyTheSetsTheChordTypesMake) {
 }
 
 TEST(SpellingOf, SpellsDirectoryChordsWithTheirFlats) {
-    EXPECT_EQ(SpellingOf(2320), kFlatAb | kFlatDb);  // Db major
-    EXPECT_EQ(SpellingOf(1171), kFlatBb);            // A7-9
-    EXPECT_EQ(SpellingOf(81), kFlatEb);              // A major dim fifth
-    EXPECT_EQ(SpellingOf(2640), 89);
-    EXPECT_EQ(SpellingOf(1160), 0);  // C major: all sharps
-    EXPECT_EQ(SpellingOf(7), 0);
+    EXPECT_EQ(spellingOf(2320), kFlatAb | kFlatDb);  // Db major
+    EXPECT_EQ(spellingOf(1171), kFlatBb);            // A7-9
+    EXPECT_EQ(spellingOf(81), kFlatEb);              // A major dim fifth
+    EXPECT_EQ(spellingOf(2640), 89);
+    EXPECT_EQ(spellingOf(1160), 0);  // C major: all sharps
+    EXPECT_EQ(spellingOf(7), 0);
     int spelled = 0;
     for (int mask = 0; mask <= kAllNotes; ++mask) {
-        spelled += SpellingOf(static_cast<NoteMask>(mask)) != 0 ? 1 : 0;
+        spelled += spellingOf(static_cast<NoteMask>(mask)) != 0 ? 1 : 0;
     }
     EXPECT_EQ(spelled, 124);
 }

@@ -8,10 +8,10 @@ namespace {
 constexpr int kC = 3, kCSharp = 4, kEb = 6, kFSharp = 9, kGSharp = 11, kBb = 1;
 
 TEST(ChordMask, TransposesTheTypeToTheRoot) {
-    EXPECT_EQ(ChordMask(kGSharp, 0), 2120);
-    EXPECT_EQ(ChordMask(0, 4), 129);
-    EXPECT_EQ(ChordMask(kC, 0), 1160);
-    EXPECT_EQ(ChordMask(kCSharp, 1), 2192);
+    EXPECT_EQ(chordMask(kGSharp, 0), 2120);
+    EXPECT_EQ(chordMask(0, 4), 129);
+    EXPECT_EQ(chordMask(kC, 0), 1160);
+    EXPECT_EQ(chordMask(kCSharp, 1), 2192);
 }
 
 struct NameCase {
@@ -47,7 +47,7 @@ TEST(ChordTypeName, SubstitutesAndSpellsTheRoot) {
         {36, kC, false, "C  thirteenth minor ninth diminished 5th"},
     };
     for (const NameCase& c : cases) {
-        EXPECT_EQ(ChordTypeName(c.type, c.root, c.shortForm), c.name)
+        EXPECT_EQ(chordTypeName(c.type, c.root, c.shortForm), c.name)
             << "type " << c.type << " root " << c.root;
     }
 }
@@ -58,8 +58,8 @@ TEST(ChordTypeTable, TemplatesKeepTheirSpacing) {
         const std::string shortName = chordTypeAt(type).shortTemplate;
         EXPECT_EQ(longName.substr(0, 3), "A  ") << type;
         EXPECT_EQ(shortName.back() == ' ', type <= 14) << type;
-        EXPECT_LE(std::popcount(ChordTypeMask(type)), 6) << type;
-        EXPECT_TRUE(ChordTypeMask(type) & 1) << "every type contains its root";
+        EXPECT_LE(std::popcount(chordTypeMask(type)), 6) << type;
+        EXPECT_TRUE(chordTypeMask(type) & 1) << "every type contains its root";
     }
 }
 

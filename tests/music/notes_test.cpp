@@ -40,65 +40,65 @@ TEST(NoteName, SpellsEveryNoteInBothLanguages) {
     };
     NoteNameTable english;
     NoteNameTable german;
-    german.SetNoteNameLanguage(true);
+    german.setNoteNameLanguage(true);
     for (const NamingCase& c : cases) {
         SCOPED_TRACE(c.noteBit);
-        EXPECT_EQ(NoteName(english, c.noteBit, c.flatFlags, c.pad, false).name, c.english);
-        EXPECT_EQ(NoteName(german, c.noteBit, c.flatFlags, c.pad, false).name, c.german);
+        EXPECT_EQ(noteName(english, c.noteBit, c.flatFlags, c.pad, false).name, c.english);
+        EXPECT_EQ(noteName(german, c.noteBit, c.flatFlags, c.pad, false).name, c.german);
     }
 }
 
 TEST(NoteName, GivesEachNoteItsColourUnlessColourIsOff) {
     const NoteNameTable table;
-    EXPECT_EQ(NoteName(table, 1, 0, false, false).colour, 0x800000u);
-    EXPECT_EQ(NoteName(table, 2, 0, false, false).colour, 0xFF0000u);
-    EXPECT_EQ(NoteName(table, 8, 0, false, false).colour, 0x800080u);
-    EXPECT_EQ(NoteName(table, 2048, 0, false, false).colour, 0xC0C0C0u);
-    EXPECT_EQ(NoteName(table, 3, 0, false, false).colour, 0u);
-    EXPECT_EQ(NoteName(table, 2, 0, false, true).colour, 0u);
+    EXPECT_EQ(noteName(table, 1, 0, false, false).colour, 0x800000u);
+    EXPECT_EQ(noteName(table, 2, 0, false, false).colour, 0xFF0000u);
+    EXPECT_EQ(noteName(table, 8, 0, false, false).colour, 0x800080u);
+    EXPECT_EQ(noteName(table, 2048, 0, false, false).colour, 0xC0C0C0u);
+    EXPECT_EQ(noteName(table, 3, 0, false, false).colour, 0u);
+    EXPECT_EQ(noteName(table, 2, 0, false, true).colour, 0u);
 }
 
 TEST(NoteName, SwitchingBackToEnglishRestoresTheTable) {
     NoteNameTable table;
-    table.SetNoteNameLanguage(true);
-    table.SetNoteNameLanguage(false);
-    EXPECT_EQ(NoteName(table, 4, 0, false, false).name, "B");
-    EXPECT_EQ(NoteName(table, 2, 2, false, false).name, "Bb");
+    table.setNoteNameLanguage(true);
+    table.setNoteNameLanguage(false);
+    EXPECT_EQ(noteName(table, 4, 0, false, false).name, "B");
+    EXPECT_EQ(noteName(table, 2, 2, false, false).name, "Bb");
 }
 
 TEST(NoteBitFromName, MatchesOnlyTheTableSpellingExactly) {
     NoteNameTable table;
-    EXPECT_EQ(NoteBitFromName(table, "F#"), 512);
-    EXPECT_EQ(NoteBitFromName(table, "A"), 1);
-    EXPECT_EQ(NoteBitFromName(table, "f#"), 0);
-    EXPECT_EQ(NoteBitFromName(table, "Gb"), 0);
-    table.SetNoteNameLanguage(true);
-    EXPECT_EQ(NoteBitFromName(table, "Fis"), 512);
-    EXPECT_EQ(NoteBitFromName(table, "F#"), 0);
+    EXPECT_EQ(noteBitFromName(table, "F#"), 512);
+    EXPECT_EQ(noteBitFromName(table, "A"), 1);
+    EXPECT_EQ(noteBitFromName(table, "f#"), 0);
+    EXPECT_EQ(noteBitFromName(table, "Gb"), 0);
+    table.setNoteNameLanguage(true);
+    EXPECT_EQ(noteBitFromName(table, "Fis"), 512);
+    EXPECT_EQ(noteBitFromName(table, "F#"), 0);
 }
 
 TEST(NoteCode, RecordsTheSpellingOfEachNote) {
-    EXPECT_EQ(NoteCode(1, 0), '1');
-    EXPECT_EQ(NoteCode(2, 0), '2');
-    EXPECT_EQ(NoteCode(2, kFlatBb), '3');
-    EXPECT_EQ(NoteCode(4, 0xFF), '4');
-    EXPECT_EQ(NoteCode(16, kFlatDb), '7');
-    EXPECT_EQ(NoteCode(64, kFlatEb), 'A');
-    EXPECT_EQ(NoteCode(128, 0), 'B');
-    EXPECT_EQ(NoteCode(512, kFlatGb), 'E');
-    EXPECT_EQ(NoteCode(1024, 0), 'F');
-    EXPECT_EQ(NoteCode(2048, 0), 'G');
-    EXPECT_EQ(NoteCode(2048, kFlatAb), '0');
-    EXPECT_EQ(NoteCode(0, 0), 'H');
-    EXPECT_EQ(NoteCode(6, 0), 'H');
+    EXPECT_EQ(noteCode(1, 0), '1');
+    EXPECT_EQ(noteCode(2, 0), '2');
+    EXPECT_EQ(noteCode(2, kFlatBb), '3');
+    EXPECT_EQ(noteCode(4, 0xFF), '4');
+    EXPECT_EQ(noteCode(16, kFlatDb), '7');
+    EXPECT_EQ(noteCode(64, kFlatEb), 'A');
+    EXPECT_EQ(noteCode(128, 0), 'B');
+    EXPECT_EQ(noteCode(512, kFlatGb), 'E');
+    EXPECT_EQ(noteCode(1024, 0), 'F');
+    EXPECT_EQ(noteCode(2048, 0), 'G');
+    EXPECT_EQ(noteCode(2048, kFlatAb), '0');
+    EXPECT_EQ(noteCode(0, 0), 'H');
+    EXPECT_EQ(noteCode(6, 0), 'H');
 }
 
 TEST(FlatFlagsFromCodes, ReadsFlatsFromTheFirstSixCodes) {
-    EXPECT_EQ(FlatFlagsFromCodes("3A0"), 19);
-    EXPECT_EQ(FlatFlagsFromCodes("7E"), kFlatDb | kFlatGb);
-    EXPECT_EQ(FlatFlagsFromCodes("125689"), 0);
-    EXPECT_EQ(FlatFlagsFromCodes("HHHHHH3"), 0);
-    EXPECT_EQ(FlatFlagsFromCodes(""), 0);
+    EXPECT_EQ(flatFlagsFromCodes("3A0"), 19);
+    EXPECT_EQ(flatFlagsFromCodes("7E"), kFlatDb | kFlatGb);
+    EXPECT_EQ(flatFlagsFromCodes("125689"), 0);
+    EXPECT_EQ(flatFlagsFromCodes("HHHHHH3"), 0);
+    EXPECT_EQ(flatFlagsFromCodes(""), 0);
 }
 
 TEST(Transpose, RotatesWithinTwelveNotes) {

@@ -7,34 +7,34 @@ namespace {
 
 TEST(FretNoteGrid, GivesTheNoteAtEveryStringAndFret) {
     const FretNoteGrid grid(kStandardTuning.notes);
-    EXPECT_EQ(grid.NoteAt(0, 0), 128);
-    EXPECT_EQ(grid.NoteAt(0, 1), 256);
-    EXPECT_EQ(grid.NoteAt(4, 3), 8);
-    EXPECT_EQ(grid.NoteAt(5, 12), 128);
-    EXPECT_EQ(grid.NoteAt(1, 16), 64);
-    EXPECT_EQ(grid.NoteAt(1, 16), grid.NoteAt(1, 4));
+    EXPECT_EQ(grid.noteAt(0, 0), 128);
+    EXPECT_EQ(grid.noteAt(0, 1), 256);
+    EXPECT_EQ(grid.noteAt(4, 3), 8);
+    EXPECT_EQ(grid.noteAt(5, 12), 128);
+    EXPECT_EQ(grid.noteAt(1, 16), 64);
+    EXPECT_EQ(grid.noteAt(1, 16), grid.noteAt(1, 4));
     for (int string = 0; string < kStringCount; ++string) {
-        EXPECT_EQ(grid.NoteAt(string, 21), 0);
-        EXPECT_EQ(grid.NoteAt(string, -1), 0);
+        EXPECT_EQ(grid.noteAt(string, 21), 0);
+        EXPECT_EQ(grid.noteAt(string, -1), 0);
     }
     for (int fret = 0; fret < kGridFrets; ++fret) {
-        EXPECT_EQ(grid.NoteAt(6, fret), 0);
-        EXPECT_EQ(grid.NoteAt(-1, fret), 0);
+        EXPECT_EQ(grid.noteAt(6, fret), 0);
+        EXPECT_EQ(grid.noteAt(-1, fret), 0);
     }
 }
 
 TEST(RecognizeTuning, NamesTheSixKnownTunings) {
     std::string name;
     for (const NamedTuning& named : kNamedTunings) {
-        EXPECT_EQ(RecognizeTuning(named.tuning.notes, name), named.recognitionCode);
+        EXPECT_EQ(recognizeTuning(named.tuning.notes, name), named.recognitionCode);
         EXPECT_EQ(name, named.name);
     }
-    EXPECT_EQ(RecognizeTuning({128, 8, 1024, 8, 1024, 8}, name), 32);
+    EXPECT_EQ(recognizeTuning({128, 8, 1024, 8, 1024, 8}, name), 32);
     EXPECT_EQ(name, "Open C");
 
     std::array<NoteBit, kStringCount> changed = kStandardTuning.notes;
     changed[5] = 32;  // drop D
-    EXPECT_EQ(RecognizeTuning(changed, name), 0);
+    EXPECT_EQ(recognizeTuning(changed, name), 0);
     EXPECT_EQ(name, "");
 }
 

@@ -15,7 +15,7 @@ constexpr std::uint8_t X = kNotPlayed;
 
 std::vector<Voicing> find(NoteMask mask, Span span, const Tuning& tuning = kStandardTuning) {
     VoicingList list;
-    FindVoicings(mask, FretNoteGrid(tuning.notes), span, list);
+    findVoicings(mask, FretNoteGrid(tuning.notes), span, list);
     return {list.rows.begin(), list.rows.begin() + list.count};
 }
 
@@ -30,7 +30,7 @@ std::vector<Voicing> bruteForce(NoteMask mask, Span span, const Tuning& tuning) 
         for (int s = 0; s < kStringCount; ++s) {
             lo[s] = hi[s] = X;
             for (int f = window.first; f <= window.last; ++f) {
-                if (grid.NoteAt(s, f) & mask) {
+                if (grid.noteAt(s, f) & mask) {
                     if (lo[s] == X)
                         lo[s] = f;
                     hi[s] = f;
@@ -39,7 +39,7 @@ std::vector<Voicing> bruteForce(NoteMask mask, Span span, const Tuning& tuning) 
         }
         // A fret that sounds no chord note holds 0, as does the silent mark.
         auto cell = [&](int s, int f) -> NoteBit {
-            const NoteBit note = grid.NoteAt(s, f);
+            const NoteBit note = grid.noteAt(s, f);
             return (note & mask) != 0 ? note : 0;
         };
         Frets f{};
@@ -122,7 +122,7 @@ TEST(FindVoicings, AgreesWithCheckingEveryCandidate) {
     std::set<NoteMask> chords;
     for (int root = 0; root < kNoteCount; ++root) {
         for (int type = 0; type < kChordTypeCount; ++type) {
-            chords.insert(ChordMask(root, type));
+            chords.insert(chordMask(root, type));
         }
     }
     for (NoteMask extra : {1, 3, 5, 0x111, 0x421, 0xFFF}) {

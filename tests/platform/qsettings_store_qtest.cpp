@@ -53,7 +53,7 @@ QString QSettingsStoreTest::freshCopy(const QString& path) {
 
 void QSettingsStoreTest::verifyHolds(QSettings& settings, const SettingsRecord& record) {
     MemorySettingsStore expected;
-    SaveSettings(expected, record);
+    saveSettings(expected, record);
     const QSettingsStore store(settings);
     for (const auto& [key, value] : expected.values()) {
         const auto& [section, name] = key;
@@ -70,7 +70,7 @@ void QSettingsStoreTest::verifyHolds(QSettings& settings, const SettingsRecord& 
 
 QStringList QSettingsStoreTest::savedLines(const SettingsRecord& record) {
     MemorySettingsStore saved;
-    SaveSettings(saved, record);
+    saveSettings(saved, record);
     QStringList lines;
     for (const auto& [key, value] : saved.values()) {
         QString text;
@@ -97,10 +97,10 @@ void QSettingsStoreTest::roundTripsEveryValue() {
     {
         QSettings settings(path, QSettings::IniFormat);
         QSettingsStore store(settings);
-        SaveSettings(store, saved);
+        saveSettings(store, saved);
         // Read back before the file is written, as the new-document command does.
         SettingsRecord sameRun;
-        LoadSettings(store, sameRun, kSampleToday);
+        loadSettings(store, sameRun, kSampleToday);
         QCOMPARE(savedLines(sameRun), savedLines(saved));
     }
 
@@ -108,7 +108,7 @@ void QSettingsStoreTest::roundTripsEveryValue() {
     QCOMPARE(settings.status(), QSettings::NoError);
     const QSettingsStore store(settings);
     SettingsRecord nextRun;
-    LoadSettings(store, nextRun, kSampleToday);
+    loadSettings(store, nextRun, kSampleToday);
     QCOMPARE(nextRun.windowPlacement, saved.windowPlacement);
     QCOMPARE(savedLines(nextRun), savedLines(saved));
     verifyHolds(settings, saved);
@@ -197,19 +197,19 @@ void QSettingsStoreTest::garbageFileLoadsTheDefaultsAndIsWrittenBackClean() {
     {
         QSettings settings(path, QSettings::IniFormat);
         QSettingsStore store(settings);
-        LoadSettings(store, loaded, kSampleToday);
+        loadSettings(store, loaded, kSampleToday);
         QCOMPARE(savedLines(loaded), savedLines(expected));
         QVERIFY(loaded.windowPlacement.empty());
 
         // The main window puts its geometry into the record before the settings are saved.
         loaded.windowPlacement = {1, 2, 3};
-        SaveSettings(store, loaded);
+        saveSettings(store, loaded);
     }
 
     QSettings settings(freshCopy(path), QSettings::IniFormat);
     verifyHolds(settings, loaded);
     SettingsRecord nextRun;
-    LoadSettings(QSettingsStore(settings), nextRun, kSampleToday);
+    loadSettings(QSettingsStore(settings), nextRun, kSampleToday);
     QCOMPARE(savedLines(nextRun), savedLines(loaded));
 }
 

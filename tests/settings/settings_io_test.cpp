@@ -17,7 +17,7 @@ constexpr int kFiveDaysBefore = kFiveDaysBeforeSampleToday;
 
 SettingsRecord loadedFrom(const MemorySettingsStore& store, const LoadContext& context = kToday) {
     SettingsRecord record;
-    LoadSettings(store, record, context);
+    loadSettings(store, record, context);
     return record;
 }
 
@@ -40,15 +40,15 @@ TEST(LoadSettings, FirstRunGivesTheDefaults) {
 
 TEST(LoadSettings, ReplacesEverythingHeldInMemory) {
     SettingsRecord record = unusualRecord();
-    LoadSettings(MemorySettingsStore{}, record, kToday);
+    loadSettings(MemorySettingsStore{}, record, kToday);
     EXPECT_EQ(record, firstRunRecord());
 }
 
 TEST(LoadSettings, ANewDocumentReadsOnlyTheWindowsSettingsAgain) {
     MemorySettingsStore store;
-    SaveSettings(store, unusualRecord());
+    saveSettings(store, unusualRecord());
     SettingsRecord record;
-    ReloadWindowSettings(store, record, kToday);
+    reloadWindowSettings(store, record, kToday);
     // Sound, language and the other settings the document keeps stay as the run left them.
     EXPECT_EQ(record.instrument, 3025);
     EXPECT_FALSE(record.german);
@@ -88,7 +88,7 @@ struct NormalisationCase {
 std::optional<std::int32_t> writtenBack(const SettingsRecord& record, const char* section,
                                         const char* name) {
     MemorySettingsStore store;
-    SaveSettings(store, record);
+    saveSettings(store, record);
     return store.readInt(section, name);
 }
 
@@ -178,14 +178,14 @@ TEST(LoadSettings, FontBoundsWithoutRoomGiveTheirMiddleAndKeepTheWeight) {
     SettingsRecord record;
     record.chordHeaderFont.minSize = 151;
     record.chordHeaderFont.maxSize = 150;
-    LoadSettings(store, record, kToday);
+    loadSettings(store, record, kToday);
     EXPECT_EQ(record.chordHeaderFont.sizeWeight, sizeWeight(150, 333));
 }
 
 // A store holding the same names as a saved record, each with a value of the wrong kind.
 MemorySettingsStore wrongTypesForEverything() {
     MemorySettingsStore saved;
-    SaveSettings(saved, SettingsRecord{});
+    saveSettings(saved, SettingsRecord{});
     const MemorySettingsStore::Value notNumbers[] = {
         std::string("abc"),  std::string("12.5"),   std::string(""),        std::string(" 7"),
         std::string("0x10"), std::int64_t{1} << 32, std::int64_t{-1} << 40, SettingsBytes{1, 2, 3},
@@ -220,9 +220,9 @@ TEST(LoadSettings, NumbersWrittenAsTextAreRead) {
 TEST(SaveSettings, RoundTripsEveryValue) {
     const SettingsRecord saved = unusualRecord();
     MemorySettingsStore store;
-    SaveSettings(store, saved);
+    saveSettings(store, saved);
     SettingsRecord loaded;
-    LoadSettings(store, loaded, kToday);
+    loadSettings(store, loaded, kToday);
     EXPECT_EQ(loaded, saved);
 }
 
@@ -239,7 +239,7 @@ TEST(SaveSettings, WritesAnEmptyFontFaceAsArial) {
     record.scratchPadTitleFont.face = "";
     record.noteFont = "";
     MemorySettingsStore store;
-    SaveSettings(store, record);
+    saveSettings(store, record);
     EXPECT_EQ(store.readString("Display", "chdhdr_fnt"), "Arial");
     EXPECT_EQ(store.readString("ScratchPad", "spadchdt_fnt"), "Arial");
     EXPECT_EQ(store.readString("Settings", "note_fnt"), "");
@@ -325,11 +325,11 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
         return writes;
     };
     RecordingStore withoutPlacement;
-    SaveSettings(withoutPlacement, SettingsRecord{});
+    saveSettings(withoutPlacement, SettingsRecord{});
     EXPECT_EQ(sorted(withoutPlacement.writes), sorted(expected));
 
     RecordingStore withPlacement;
-    SaveSettings(withPlacement, unusualRecord());
+    saveSettings(withPlacement, unusualRecord());
     expected.emplace_back("Settings", "w_pl", Kind::Binary);
     EXPECT_EQ(sorted(withPlacement.writes), sorted(expected));
 }

@@ -12,11 +12,11 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "dialogs/note_diagram.h"
-#include "display/mvwin_view.h"
+#include "dialogs/note_diagram_input.h"
+#include "display/page_view.h"
 #include "resources/command_ids.h"
-#include "shell/main_frame.h"
-#include "support/main_frame_fixture.h"
+#include "shell/main_window.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -51,7 +51,7 @@ QStringList unnamedControls(QWidget* root) {
 
 }  // namespace
 
-class AccessibilityTest : public melvore::test::MainFrameFixture {
+class AccessibilityTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -105,7 +105,7 @@ private slots:
             auto* tabs = dialog.findChild<QTabWidget*>();
             tabs->setCurrentIndex(1);
             unnamed = unnamedControls(&dialog);
-            QWidget* painted = dialog.findChild<CNoteDiagram*>();
+            QWidget* painted = dialog.findChild<NoteDiagramInput*>();
             diagram = accessibleText(painted, QAccessible::Name) + ": " +
                       accessibleText(painted, QAccessible::Description);
             return true;
@@ -137,7 +137,7 @@ private slots:
 
     // The painted view and the status panes say what they show.
     void viewAndStatusBarDescribeTheChord() {
-        auto* view = m_frame->findChild<CMvwinView*>();
+        auto* view = m_frame->findChild<PageView*>();
         QCOMPARE(accessibleText(view, QAccessible::Name), QString("Chord display"));
         QCOMPARE(accessibleText(view, QAccessible::Description), QString("No chord"));
 

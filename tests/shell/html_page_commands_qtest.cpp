@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "resources/command_ids.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -27,11 +27,11 @@ bool chooseFile(QDialog& dialog, const QString& path, const QString& suggested =
 
 }  // namespace
 
-class HtmlPageCommandsTest : public melvore::test::MainFrameFixture {
+class HtmlPageCommandsTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    CMvwinDoc& doc() { return m_app->document(); }
+    ChordDocument& doc() { return m_app->document(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
     // Two chords on the scratch pad, shown, with an edit not yet saved.
@@ -46,7 +46,7 @@ private:
             }
             pad.setChanged(true);
         });
-        doc().OnScratchPad();
+        doc().toggleScratchPad();
     }
 
 private slots:
@@ -86,7 +86,7 @@ private slots:
             m_frame->runCommand(cmd::kSaveAsHtml);
             QVERIFY(save.passed());
         }
-        doc().OnClear();
+        doc().clear();
         QCOMPARE(doc().scratchPad().count(), 0);
         {
             const NextDialog load([&](QDialog& dialog) { return chooseFile(dialog, page); });

@@ -1,11 +1,11 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "dialogs/attr_spad_dlg.h"
-#include "display/mvwin_view.h"
+#include "dialogs/entry_attributes_dialog.h"
+#include "display/page_view.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -40,11 +40,11 @@ int differingPixels(const QImage& copied, const QImage& drawn) {
 }  // namespace
 
 // Marking with the mouse and the keys in the window, and the commands on the mark.
-class MarkingTest : public melvore::test::MainFrameFixture {
+class MarkingTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    CMvwinDoc& doc() { return m_app->document(); }
+    ChordDocument& doc() { return m_app->document(); }
     QWidget* viewport() { return m_frame->view()->viewport(); }
     PageLayout layout() { return pageLayout(doc().frameUnit(), doc().scratchPadMode()); }
 
@@ -146,9 +146,10 @@ private slots:
 
     void aDoubleClickJustAboveAnEntryOpensItsAttributes() {
         showScratchPadOf(3);
-        QSignalSpy asked(m_frame->view(), &CMvwinView::attributesRequested);
-        const melvore::test::NextDialog opened(
-            [](QDialog& dialog) { return qobject_cast<CAttrSPadDlg*>(&dialog) != nullptr; });
+        QSignalSpy asked(m_frame->view(), &PageView::attributesRequested);
+        const melvore::test::NextDialog opened([](QDialog& dialog) {
+            return qobject_cast<EntryAttributesDialog*>(&dialog) != nullptr;
+        });
         QTest::mouseDClick(viewport(), Qt::LeftButton, {}, inCell(0, 1, 20, 12, layout()));
         QVERIFY(opened.passed());
         QCOMPARE(asked.count(), 1);

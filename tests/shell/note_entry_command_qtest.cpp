@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "resources/command_ids.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -29,7 +29,7 @@ std::function<bool(QDialog&)> tickNotes(QStringList notes, QString* caption) {
 
 }  // namespace
 
-class NoteEntryCommandTest : public melvore::test::MainFrameFixture {
+class NoteEntryCommandTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -53,7 +53,7 @@ private slots:
         const NextDialog bFlatMajor(tickNotes({"Bb", "D", "F"}, &caption));
         m_frame->runCommand(cmd::kMelvore);
         QVERIFY(bFlatMajor.passed());
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         QCOMPARE(doc.flatFlags(), kFlatBb);
         QCOMPARE(m_frame->windowTitle(), caption.mid(10) + " - Melvore");
 

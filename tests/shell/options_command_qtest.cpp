@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "dialogs/bounded_number_edit.h"
-#include "dialogs/options_sheet.h"
+#include "dialogs/options_dialog.h"
 #include "resources/command_ids.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 #include "version.h"
 
@@ -70,7 +70,7 @@ void typeInto(BoundedNumberEdit* edit, const QString& text) {
 }  // namespace
 
 // The Options sheet as the Tools menu opens it on the running program.
-class OptionsCommandTest : public melvore::test::MainFrameFixture {
+class OptionsCommandTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -91,7 +91,7 @@ private slots:
                    tabTexts(sheet) == QStringList{"Display", "General", "Tuning",  "Scratch Pad",
                                                   "HTML",    "Sound",   "MIDI Out"};
         }));
-        m_app->document().OnScratchPad();
+        m_app->document().toggleScratchPad();
         QVERIFY(withSheet([](QDialog& sheet) {
             return tabTexts(sheet) ==
                    QStringList{"Display", "Scratch Pad", "HTML", "Sound", "MIDI Out"};
@@ -103,9 +103,9 @@ private slots:
             showTab(sheet, "Sound");
             return true;
         }));
-        m_app->document().OnScratchPad();
+        m_app->document().toggleScratchPad();
         QVERIFY(withSheet([](QDialog& sheet) { return shownTab(sheet) == "Display"; }));
-        m_app->document().OnScratchPad();
+        m_app->document().toggleScratchPad();
         QVERIFY(withSheet([](QDialog& sheet) { return shownTab(sheet) == "Sound"; }));
     }
 
@@ -148,7 +148,7 @@ private slots:
     }
 
     void untickingIncludeHistoryEmptiesIt() {
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         doc.chooseDirectoryChord(1, 0, false);
         doc.chooseDirectoryChord(2, 0, false);
         QVERIFY(doc.history().size() > 0);
@@ -189,7 +189,7 @@ private slots:
     }
 
     void setAllChordTitlesHidesEveryTitle() {
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         QVERIFY(withSheet([](QDialog& sheet) {
             showTab(sheet, "Scratch Pad");
             return !control<QCheckBox>(sheet, "Set All Chord Titles in\nActive Scratch Pad")

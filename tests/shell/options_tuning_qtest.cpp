@@ -6,7 +6,7 @@
 #include "dialogs/string_tuner.h"
 #include "resources/command_ids.h"
 #include "shell/main_status_bar.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -39,7 +39,7 @@ void showTab(QDialog& sheet, const QString& caption) {
 
 // The Tuning page of the Options sheet on the real window: the page opens on the document's
 // tuning, and OK retunes the document, which searches its chord again.
-class OptionsTuningTest : public melvore::test::MainFrameFixture {
+class OptionsTuningTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -58,7 +58,7 @@ private slots:
     void cleanup() { discardAll(); }
 
     void okRetunesTheDocumentAndTheFingeringsFollow() {
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         doc.chooseDirectoryChord(kRootE, 0, false);
         const int standardCount = doc.voicingCount();
         const NoteMask eMajor = doc.noteMask();
@@ -90,7 +90,7 @@ private slots:
     }
 
     void cancelChangesNothing() {
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         doc.chooseDirectoryChord(kRootE, 0, false);
         const int count = doc.voicingCount();
         int told = 0;
@@ -126,7 +126,7 @@ private slots:
     }
 
     void theScratchPadHasNoTuning() {
-        m_app->document().OnScratchPad();
+        m_app->document().toggleScratchPad();
         QVERIFY(onTuningPage([](QDialog& sheet) {
             return sheet.findChild<QAbstractButton*>("openTuningButton") == nullptr;
         }));

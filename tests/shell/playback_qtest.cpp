@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "display/mvwin_view.h"
-#include "support/main_frame_fixture.h"
+#include "display/page_view.h"
+#include "support/main_window_fixture.h"
 
 using namespace melvore;
 
@@ -19,7 +19,7 @@ QPoint inFirstFrame(double x, double y, int u) {
 }  // namespace
 
 // Clicks on the window's chord frames strum through the program's MIDI output.
-class PlaybackTest : public melvore::test::MainFrameFixture {
+class PlaybackTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -44,7 +44,7 @@ private slots:
     }
 
     void aClickOnTheOpenEMajorFrameStrumsItsStrings() {
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         doc.chooseDirectoryChord(kRootE, 0, false);
         const int u = doc.frameUnit();
         const QPoint body = inFirstFrame(20, 40, u);
@@ -63,9 +63,9 @@ private slots:
     }
 
     void theFretboardPlaysNothing() {
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         doc.chooseDirectoryChord(kRootE, 0, false);
-        doc.OnFretboard();
+        doc.toggleFretboard();
         QVERIFY(clickFirstFrame(Qt::LeftButton, inFirstFrame(20, 40, doc.frameUnit())).empty());
     }
 };

@@ -4,11 +4,11 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "display/mvwin_view.h"
+#include "display/page_view.h"
 #include "resources/command_ids.h"
 #include "settings/settings.h"
 #include "shell/print_commands.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/pdf_pages.h"
 #include "support/window_helpers.h"
 
@@ -29,11 +29,11 @@ struct Preview {
 
 }  // namespace
 
-class PrintCommandsTest : public melvore::test::MainFrameFixture {
+class PrintCommandsTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    CMvwinDoc& doc() { return m_app->document(); }
+    ChordDocument& doc() { return m_app->document(); }
 
     void choose37Fingerings(int chordsPerRow) {
         m_app->settings().change([](SettingsRecord& record) {
@@ -42,7 +42,7 @@ private:
             }
         });
         doc().chooseDirectoryChord(noteBitOf(kRootG), kTypeWith37, false);
-        doc().SetChordSize(chordsPerRow);
+        doc().setChordSize(chordsPerRow);
     }
 
     void fillScratchPad(int entries) {
@@ -51,7 +51,7 @@ private:
                 pad.append({{0, 1, 0, 2, 3, 21}, 0, 0, true, 0, "C", ""});
             }
         });
-        doc().OnScratchPad();
+        doc().toggleScratchPad();
     }
 
     Preview runPreview() {
@@ -102,9 +102,9 @@ private slots:
         Preview preview = runPreview();
         QCOMPARE(preview.pages, 2);
         QCOMPARE(preview.orientation, QPageLayout::Portrait);
-        doc().SetChordSize(3);
+        doc().setChordSize(3);
         QCOMPARE(runPreview().pages, 5);
-        doc().OnFretboard();
+        doc().toggleFretboard();
         preview = runPreview();
         QCOMPARE(preview.pages, 1);
         QCOMPARE(preview.orientation, QPageLayout::Landscape);
@@ -112,9 +112,9 @@ private slots:
 
     void scratchPadPrintsKEntriesToAPage() {
         fillScratchPad(10);
-        doc().SetChordSize(3);
+        doc().setChordSize(3);
         QCOMPARE(runPreview().pages, 2);
-        doc().SetChordSize(4);
+        doc().setChordSize(4);
         QCOMPARE(runPreview().pages, 1);
     }
 
@@ -146,11 +146,11 @@ private slots:
     // come out landscape too.
     void theFretboardLeavesThePaperLandscape() {
         choose37Fingerings(6);
-        doc().OnFretboard();
+        doc().toggleFretboard();
         const QString board = m_dir.filePath("board.pdf");
         QVERIFY(printToFile(board));
         QVERIFY(melvore::test::pdfPage(board.toStdString(), 1).landscape());
-        doc().OnChordDisplay();
+        doc().toggleChordDisplay();
         const QString chord = m_dir.filePath("after.pdf");
         QVERIFY(printToFile(chord));
         QVERIFY(melvore::test::pdfPage(chord.toStdString(), 1).landscape());

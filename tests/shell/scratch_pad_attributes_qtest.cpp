@@ -7,7 +7,7 @@
 
 #include "shell/scratch_pad_attributes.h"
 #include "support/keyboard.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 
 using namespace melvore;
 using melvore::test::NextDialog;
@@ -27,11 +27,11 @@ ScratchPadEntry gMajor() {
 
 }  // namespace
 
-class ScratchPadAttributesTest : public melvore::test::MainFrameFixture {
+class ScratchPadAttributesTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    CMvwinDoc& doc() { return m_app->document(); }
+    ChordDocument& doc() { return m_app->document(); }
 
     // Runs the command on entry `entry` with `step` in the dialog, listening to the document.
     bool runAttributes(int entry, std::function<bool(QDialog&)> step) {

@@ -5,11 +5,11 @@
 #include <QtTest>
 #include <optional>
 
-#include "display/mvwin_view.h"
+#include "display/page_view.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
 #include "shell/main_status_bar.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -50,7 +50,7 @@ std::function<bool(QDialog&)> pickDevice(const QString& device) {
 
 // The program's output device: what it says when nothing sounds, and the MIDI Out page from
 // the Options sheet.
-class SoundDeviceTest : public melvore::test::MainFrameFixture {
+class SoundDeviceTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:

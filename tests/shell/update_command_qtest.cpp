@@ -10,7 +10,7 @@
 #include "platform/qt_https_fetch.h"
 #include "resources/strings.h"
 #include "support/local_https_server.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace melvore {
 
@@ -69,7 +69,7 @@ struct Rig {
 
 // The whole update check against an HTTPS server on this machine: the program's fetch, its
 // schedule and settings, its messages and the download page.
-class UpdateCommandTest : public test::MainFrameFixture {
+class UpdateCommandTest : public test::MainWindowFixture {
     Q_OBJECT
 
     std::optional<TestCertificate> m_identity;

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <optional>
 
-#include "display/mvwin_view.h"
+#include "display/page_view.h"
 #include "resources/command_ids.h"
 #include "support/keyboard.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -31,7 +31,7 @@ bool nameChord(QDialog& dialog, const QString& name) {
 
 }  // namespace
 
-class UserDirectoryCommandsTest : public melvore::test::MainFrameFixture {
+class UserDirectoryCommandsTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -61,7 +61,7 @@ private slots:
 
     void theHeaderBandMenuNamesTheChord() {
         QFETCH(bool, byKeyboard);
-        CMvwinDoc& doc = m_app->document();
+        ChordDocument& doc = m_app->document();
         doc.acceptNotes(kCDFSharp, 0, false);
         QCOMPARE(doc.chordName(), std::string("No chord id found"));
         QVERIFY(openMenu(byKeyboard));
@@ -84,7 +84,7 @@ private slots:
 
     void noMenuOutsideTheHeaderBand() {
         m_app->document().acceptNotes(kCDFSharp, 0, false);
-        auto* view = m_frame->findChild<CMvwinView*>();
+        auto* view = m_frame->findChild<PageView*>();
         QContextMenuEvent below(QContextMenuEvent::Mouse, QPoint(20, 200),
                                 view->viewport()->mapToGlobal(QPoint(20, 200)));
         QApplication::sendEvent(view->viewport(), &below);
@@ -93,7 +93,7 @@ private slots:
 
 private:
     bool openMenu(bool byKeyboard) {
-        auto* view = m_frame->findChild<CMvwinView*>();
+        auto* view = m_frame->findChild<PageView*>();
         if (byKeyboard) {
             view->setFocus();
             QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);

@@ -5,7 +5,7 @@
 
 #include "resources/command_ids.h"
 #include "support/file_size_limit.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 
 using namespace melvore;
 
@@ -40,7 +40,7 @@ private:
 
 // The window reads the user directory file once it has started and writes it back when the
 // document's contents go: at close and at Ctrl+N.
-class UserDirectoryFileTest : public melvore::test::MainFrameFixture {
+class UserDirectoryFileTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:

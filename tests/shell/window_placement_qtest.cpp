@@ -6,11 +6,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "display/mvwin_view.h"
-#include "shell/main_frame.h"
+#include "display/page_view.h"
+#include "shell/main_window.h"
 #include "shell/screen_scaling.h"
 #include "shell/window_placement.h"
-#include "support/main_frame_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/offscreen_screens.h"
 
 using namespace melvore;
@@ -34,7 +34,7 @@ QScreen* screenNamed(const QString& name) {
 
 }  // namespace
 
-class WindowPlacementTest : public melvore::test::MainFrameFixture {
+class WindowPlacementTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -60,7 +60,7 @@ private slots:
 
     void firstRunOpensMaximisedOnTheScreen() {
         QVERIFY(openFrame());
-        CMainFrame& frame = *m_frame;
+        MainWindow& frame = *m_frame;
         QVERIFY(frame.isMaximized());
         const QRect available = frame.screen()->availableGeometry();
         QVERIFY2(available.contains(frame.frameGeometry()),
@@ -113,9 +113,9 @@ private slots:
     // At 144 DPI the toolbar takes the sizes made for it, in screen pixels.
     void denseScreenGetsItsOwnToolbarSizes() {
         QVERIFY(openFrame());
-        CMainFrame& frame = *m_frame;
+        MainWindow& frame = *m_frame;
         QCOMPARE(frame.devicePixelRatio(), 1.0);
-        QCOMPARE(frame.findChild<CMvwinView*>()->dpiX(), 144);
+        QCOMPARE(frame.findChild<PageView*>()->dpiX(), 144);
         auto* toolBar = frame.findChild<QToolBar*>("MainToolBar");
         QCOMPARE(toolBar->iconSize(), QSize(22, 21));
         const QList<QToolButton*> buttons = toolBar->findChildren<QToolButton*>();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "update/update_check.h"
+#include "update/version_check.h"
 
 namespace melvore {
 namespace {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "dialogs/note_entry_page.h"
+#include "document/notes_selection.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace melvore {
+
+// The Notes page: seventeen note boxes, at most six of them ticked and never both boxes of a
+// black key, "Clear", "&Add" and "Clear previous selection on initialisation".
+class NotesPage : public NoteEntryPage {
+    Q_OBJECT
+
+public:
+    NotesPage(const NoteEntrySetup& setup, ChordLookup lookup, AddChord add,
+              QWidget* parent = nullptr);
+
+    NoteMask noteMask() const override { return m_selection.mask(); }
+    FlatFlags flatFlags() const override { return m_selection.flatFlags(); }
+    bool clearPrevious() const override;
+    QCheckBox* noteBox(int box) const { return m_boxes[box]; }
+
+private:
+    void noteClicked(int box);
+    void clearNotes();
+    // Shows the selection: ticks, enabled boxes, Clear and Add, the caption.
+    void showSelection();
+
+    NotesSelection m_selection;
+    std::array<QCheckBox*, kSpelledNoteCount> m_boxes{};
+    QCheckBox* m_clearPrevious;
+    QPushButton* m_clear;
+};
+
+}  // namespace melvore

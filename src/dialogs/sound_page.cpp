@@ -1,0 +1,128 @@
+#include "dialogs/sound_page.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "dialogs/run_modal.h"
+#include "resources/instrument_names.h"
+
+namespace melvore {
+
+namespace {
+
+// An E major chord, 6th string first: what Test plays when no chord is shown.
+constexpr StrumSlots kEMajor = {40, 47, 52, 56, 59, 64};
+
+}  // namespace
+
+SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, MidiOut& midi,
+                     QWidget* parent)
+    : SheetPage(parent),
+      m_openingInstrument(sound.instrument),
+      m_testNotes(testNotes == StrumSlots{} ? kEMajor : testNotes),
+      m_midi(midi),
+      m_instruments(new QComboBox(this)) {
+    auto* grid = new QGridLayout(this);
+    auto* instrumentLabel = new QLabel("Instrument", this);
+    instrumentLabel->setBuddy(m_instruments);
+    m_instruments->setObjectName("instrumentList");
+    m_instruments->setAccessibleName("Instrument");
+    for (const char* name : kInstrumentNames) {
+        m_instruments->addItem(name);
+    }
+    const int program = sound.instrument - kFirstInstrument;
+    m_instruments->setCurrentIndex(program >= 0 && program <= 127 ? program : -1);
+    connect(m_instruments, &QComboBox::activated, this, [this] {
+        m_instrumentChanged = true;
+        setModified(true);
+    });
+    grid->addWidget(instrumentLabel, 0, 0, 1, 4);
+    grid->addWidget(m_instruments, 1, 0, 1, 4);
+
+    m_velocity = addValue("Velocity:", "0", "127", 0, 127, 5, sound.velocity, 3);
+    m_velocity->setObjectName("velocity");
+    m_duration = addValue("Note Duration:", "1", "9999ms", 1, 9999, 100, sound.duration, 4);
+    m_duration->setObjectName("duration");
+    m_separation = addValue("Note Separation:", "0", "2000ms", 0, 2000, 100, sound.separation, 4);
+    m_separation->setObjectName("separation");
+
+    auto* defaults = new QPushButton("&Default", this);
+    defaults->setObjectName("defaultButton");
+    defaults->setAutoDefault(false);
+    connect(defaults, &QPushButton::clicked, this, &SoundPage::setDefaults);
+    auto* testButton = new QPushButton("&Test", this);
+    testButton->setObjectName("testButton");
+    testButton->setAutoDefault(false);
+    connect(testButton, &QPushButton::clicked, this, &SoundPage::test);
+    const int row = grid->rowCount();
+    grid->addWidget(defaults, row, 0, 1, 2);
+    grid->addWidget(testButton, row, 2, 1, 2);
+}
+
+QScrollBar* SoundPage::addValue(const char* label, const char* low, const char* high, int minimum,
+                                int maximum, int pageStep, int value, int width) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int row = grid->rowCount();
+    auto* bar = new QScrollBar(Qt::Horizontal, this);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(pageStep);
+    bar->setValue(value);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setAccessibleName(QString(label).chopped(1));
+    auto* name = new QLabel(label, this);
+    auto* shown = new QLabel(this);
+    const auto show = [shown, width](int number) {
+        shown->setText(QString("%1").arg(number, width));
+    };
+    show(bar->value());
+    connect(bar, &QScrollBar::valueChanged, shown, show);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { setModified(true); });
+    grid->addWidget(name, row, 0);
+    grid->addWidget(shown, row, 3);
+    grid->addWidget(new QLabel(low, this), row + 1, 0);
+    grid->addWidget(bar, row + 1, 1, 1, 2);
+    grid->addWidget(new QLabel(high, this), row + 1, 3);
+    return bar;
+}
+
+SoundSettings SoundPage::sound() const {
+    const int program = m_instruments->currentIndex();
+    return {program < 0 ? m_openingInstrument : kFirstInstrument + program, m_velocity->value(),
+            m_duration->value(), m_separation->value()};
+}
+
+void SoundPage::setDefaults() {
+    const SoundSettings defaults;
+    m_velocity->setValue(defaults.velocity);
+    m_duration->setValue(defaults.duration);
+    m_separation->setValue(defaults.separation);
+    m_instruments->setCurrentIndex(kDefaultProgram);
+    m_instrumentChanged = true;
+}
+
+void SoundPage::test() {
+    if (!m_silenceReason.empty()) {
+        showDialogMessage(this, m_silenceReason.c_str());
+    }
+    const SoundSettings page = sound();
+    if (m_instrumentChanged) {
+        // The page's own program changes are not reported.
+        static_cast<void>(m_midi.setProgram(programForInstrument(page.instrument)));
+        m_instrumentChanged = false;
+    }
+    for (const TimedNote& note : strumNotes(m_testNotes, 0, page)) {
+        m_midi.playNote(note);
+    }
+}
+
+void SoundPage::cancelPage() {
+    if (sound().instrument != m_openingInstrument) {
+        static_cast<void>(m_midi.setProgram(programForInstrument(m_openingInstrument)));
+    }
+}
+
+}  // namespace melvore

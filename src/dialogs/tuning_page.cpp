@@ -1,0 +1,119 @@
+#include "dialogs/tuning_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/string_tuner.h"
+#include "sound/timed_notes.h"
+
+namespace melvore {
+
+namespace {
+
+// What the strings are called, from the 1st (index 0) to the 6th.
+constexpr std::array<const char*, kStringCount> kStringNames = {"1st", "2nd", "3rd",
+                                                                "4th", "5th", "6th"};
+
+QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TuningPage::TuningPage(const Tuning& tuning, const NoteNameTable& names, bool soundOnAdjust,
+                       const SoundSettings& sound, MidiOut& midi, QWidget* parent)
+    : SheetPage(parent),
+      m_tuning(tuning),
+      m_names(names),
+      m_sound(sound),
+      m_midi(midi),
+      m_soundOnAdjust(new QCheckBox("Enable sound on adjusting tuning", this)),
+      m_regular(makeButton("Set &Regular", "regularButton", this)),
+      m_openTuning(makeButton(QString(), "openTuningButton", this)),
+      m_openTuningName(new QLabel(this)) {
+    auto* grid = new QGridLayout(this);
+    // The strings from the 6th on the left to the 1st on the right, as they are listed.
+    for (int string = kStringCount - 1; string >= 0; --string) {
+        addString(string, kStringCount - 1 - string);
+    }
+
+    m_soundOnAdjust->setObjectName("soundOnAdjust");
+    m_soundOnAdjust->setChecked(soundOnAdjust);
+    connect(m_soundOnAdjust, &QCheckBox::toggled, this, [this] { setModified(true); });
+    grid->addWidget(m_soundOnAdjust, 2, 0, 1, kStringCount);
+
+    connect(m_regular, &QPushButton::clicked, this, &TuningPage::setRegular);
+    m_openTuning->setAccessibleDescription("Sets the open tuning it names");
+    connect(m_openTuning, &QPushButton::clicked, this, &TuningPage::setNextOpenTuning);
+    m_openTuningName->setObjectName("openTuningName");
+    m_openTuningName->setAccessibleName("Open tuning");
+    grid->addWidget(m_regular, 3, 0, 1, 2);
+    grid->addWidget(m_openTuning, 3, 2, 1, 2);
+    grid->addWidget(m_openTuningName, 3, 4, 1, 2);
+    showTuning();
+}
+
+void TuningPage::addString(int string, int column) {
+    const QString name = kStringNames[string];
+    auto* tuner = new StringTuner(name + " string", this);
+    tuner->setObjectName(QString("tuner%1").arg(string + 1));
+    tuner->setAccessibleDescription("Up and Down retune the string a semitone");
+    connect(tuner, &StringTuner::stepped, this,
+            [this, string](int direction) { retune(string, direction); });
+    m_tuners[string] = tuner;
+
+    auto* soundButton = makeButton(name, QString("sound%1").arg(string + 1), this);
+    soundButton->setAccessibleName("Sound the " + name + " string");
+    connect(soundButton, &QPushButton::clicked, this, [this, string] { sound(string); });
+
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(tuner, 0, column);
+    grid->addWidget(soundButton, 1, column);
+}
+
+bool TuningPage::soundOnAdjust() const {
+    return m_soundOnAdjust->isChecked();
+}
+
+void TuningPage::retune(int string, int direction) {
+    m_tuning = retuneString(m_tuning, string, direction);
+    if (soundOnAdjust()) {
+        sound(string);
+    }
+    setModified(true);
+    showTuning();
+}
+
+void TuningPage::setRegular() {
+    m_tuning = kStandardTuning;
+    setModified(true);
+    showTuning();
+}
+
+void TuningPage::setNextOpenTuning() {
+    m_tuning = openTuning(m_cycle.next).tuning;
+    setModified(true);
+    showTuning();
+}
+
+void TuningPage::sound(int string) {
+    m_midi.playNote(singleNote(m_tuning.pitches[string], m_sound));
+}
+
+void TuningPage::showTuning() {
+    for (int string = 0; string < kStringCount; ++string) {
+        const int index = noteIndexOf(m_tuning.notes[string]);
+        m_tuners[string]->setName(index < 0 ? QString() : QString::fromStdString(m_names[index]));
+    }
+    m_cycle = recognizeOpenTuning(m_tuning);
+    m_regular->setEnabled(!hasStandardPitches(m_tuning));
+    m_openTuningName->setText(m_cycle.current == 0 ? QString() : openTuning(m_cycle.current).name);
+    m_openTuning->setText(QString("Set &") + openTuning(m_cycle.next).name);
+}
+
+}  // namespace melvore

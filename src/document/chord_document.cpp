@@ -1,0 +1,534 @@
+#include "document/chord_document.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document/document_batch.h"
+#include "music/chord_names.h"
+#include "music/chord_types.h"
+#include "resources/command_ids.h"
+#include "resources/strings.h"
+#include "scratchpad/entry_attributes.h"
+
+namespace melvore {
+
+namespace {
+
+// The history length used before the start-up.
+constexpr int kHistoryLimitBeforeStart = 10;
+
+}  // namespace
+
+ChordDocument::ChordDocument(Settings& settings, DocumentUi& ui) : m_settings(settings), m_ui(ui) {
+    m_settingsSubscription = m_settings.subscribe([this] {
+        if (m_startedUp) {
+            applyLanguage();
+            notify(Change::Settings);
+        }
+    });
+}
+
+void ChordDocument::notify(Change changes) {
+    m_pending |= changes;
+    if (m_batchDepth == 0) {
+        flush();
+    }
+}
+
+void ChordDocument::flush() {
+    const Change changes = std::exchange(m_pending, Change::None);
+    if (changes != Change::None) {
+        m_observers.notify(changes);
+    }
+    // A message comes after the views show what led to it.
+    if (!m_pendingMessage.empty()) {
+        m_ui.showMessage(std::exchange(m_pendingMessage, {}), MessageIcon::Information);
+    }
+}
+
+// --- Start ---------------------------------------------------------------------------------
+
+void ChordDocument::finishStartUp() {
+    const Batch batch(*this);
+    m_startedUp = true;
+    applyLanguage();
+    m_frameUnit = chordSizeForRow(6 - m_settings->sizeMode()).frameUnit;
+    notify(Change::Settings | Change::ChordSize);
+}
+
+void ChordDocument::openSound() {
+    m_sound.open();
+}
+
+void ChordDocument::newDocument(const std::function<void(SettingsRecord&)>& reloadSettings) {
+    const Batch batch(*this);
+    m_history.clearHistory();
+    m_settings.change(reloadSettings);
+    notify(Change::Settings);
+}
+
+void ChordDocument::applyLanguage() {
+    if (m_noteNames.isGerman() != m_settings->german) {
+        m_noteNames.setNoteNameLanguage(m_settings->german);
+    }
+}
+
+// --- The current chord ---------------------------------------------------------------------
+
+Voicing ChordDocument::voicing(int row) const {
+    if (row < 0 || row >= m_voicings.count) {
+        return Voicing{};
+    }
+    return m_voicings.rows[static_cast<std::size_t>(row)];
+}
+
+// --- Sound ---------------------------------------------------------------------------------
+
+bool ChordDocument::playFingering(int index, StrumOrder order, int startSlot) {
+    std::array<std::uint8_t, kStringCount> frets{};
+    if (m_scratchPadMode) {
+        if (index < 0 || index >= m_scratchPad.count()) {
+            return false;
+        }
+        const ScratchPadEntry& entry = m_scratchPad.entry(index);
+        for (int string = 0; string < kStringCount; ++string) {
+            frets[string] = static_cast<std::uint8_t>(std::min<int>(entry.stringFret[string], 255));
+        }
+    } else {
+        if (index < 0 || index >= m_voicings.count) {
+            return false;
+        }
+        frets = voicing(index).frets;
+    }
+    m_sound.play(frets, m_tuning, order, startSlot);
+    return true;
+}
+
+void ChordDocument::applySoundSettings(const SoundSettings& sound, const std::string& deviceName) {
+    m_sound.apply(sound, deviceName);
+}
+
+StrumSlots ChordDocument::testNotes() const {
+    if (m_voicings.count == 0) {
+        return {};
+    }
+    return fingeringSlots(voicing(0).frets, m_tuning, StrumOrder::LowestFirst);
+}
+
+bool ChordDocument::regularSpan() const {
+    return m_startedUp ? m_settings->regularSpan() : m_regularSpanBeforeStart;
+}
+
+void ChordDocument::findVoicings(NoteMask mask) {
+    m_pageCount = 0;
+    m_voicings = VoicingList{};
+    melvore::findVoicings(mask, m_grid, regularSpan() ? Span::Regular : Span::Reduced, m_voicings);
+    if (m_voicings.count > 0) {
+        chordNameOf(mask, m_userDirectory.entries(), m_chordName);
+        countPages();
+    } else {
+        m_chordName.clear();
+    }
+    m_voicingsComputed = true;
+    notify(Change::Chord | Change::Page);
+}
+
+// --- Notes and tuning ----------------------------------------------------------------------
+
+NamedNote ChordDocument::noteName(std::uint16_t noteBit, FlatFlags flatFlags, bool padToTwo) const {
+    if (flatFlags == 2048) {
+        flatFlags = m_flatFlags;
+    }
+    return melvore::noteName(m_noteNames, noteBit, flatFlags, padToTwo, m_settings->noColour);
+}
+
+void ChordDocument::setTuning(const Tuning& tuning) {
+    const Batch batch(*this);
+    m_tuning = tuning;
+    m_grid.rebuildFretNoteGrid(tuning.notes);
+    if (m_voicings.count != 0) {
+        findVoicings(m_noteMask);
+    }
+    notify(Change::Tuning);
+}
+
+void ChordDocument::acceptTuning(const Tuning& tuning, bool soundStrings) {
+    const Batch batch(*this);
+    if (m_settings->soundStrings != soundStrings) {
+        m_settings.change(
+            [soundStrings](SettingsRecord& record) { record.soundStrings = soundStrings; });
+    }
+    setTuning(tuning);
+}
+
+// --- Pages ---------------------------------------------------------------------------------
+
+void ChordDocument::countPages() {
+    const int perPage = chordSize().chordsPerPage;
+    m_pageCount = m_voicings.count / perPage + (m_voicings.count % perPage != 0 ? 1 : 0);
+    m_currentPage = 0;
+    notify(Change::Page);
+}
+
+int ChordDocument::chordsOnPage() const {
+    if (m_scratchPadMode) {
+        return m_scratchPad.count();
+    }
+    const int perPage = chordSize().chordsPerPage;
+    if (m_currentPage + 1 != m_pageCount) {
+        return perPage;
+    }
+    const int remainder = m_voicings.count % perPage;
+    if (remainder == 0 && m_voicings.count == (m_currentPage + 1) * perPage) {
+        return perPage;
+    }
+    return remainder;
+}
+
+void ChordDocument::setChordSize(int chordsPerRow) {
+    const ChordSize size = chordSizeForRow(chordsPerRow);
+    if (size.frameUnit == m_frameUnit) {
+        return;
+    }
+    const Batch batch(*this);
+    m_frameUnit = size.frameUnit;
+    m_settings.change([&size](SettingsRecord& record) { record.setSizeMode(size.sizeMode()); });
+    countPages();
+    notify(Change::ChordSize);
+}
+
+// --- History -------------------------------------------------------------------------------
+
+bool ChordDocument::historyOn() const {
+    return !m_startedUp || m_settings->includeHistory;
+}
+
+int ChordDocument::historyLimit() const {
+    if (!m_startedUp) {
+        return kHistoryLimitBeforeStart;
+    }
+    return m_settings->includeHistory ? m_settings->historyBufferSize : 0;
+}
+
+void ChordDocument::changeHistorySettings(bool includeHistory, int bufferSize) {
+    if (includeHistory == m_settings->includeHistory &&
+        bufferSize == m_settings->historyBufferSize) {
+        return;
+    }
+    const Batch batch(*this);
+    if (!includeHistory) {
+        m_history.clearHistory();
+    }
+    m_settings.change([&](SettingsRecord& record) {
+        record.includeHistory = includeHistory;
+        record.historyBufferSize = bufferSize;
+    });
+    if (includeHistory) {
+        m_history.trimHistory(historyLimit(), false);
+    }
+}
+
+// --- Commands ------------------------------------------------------------------------------
+
+CommandState ChordDocument::stateOf(int command) const {
+    const bool pad = m_scratchPadMode;
+    const int padCount = m_scratchPad.count();
+    const bool onHistory = historyOn() && !pad;
+    const int position = m_history.position();
+    const bool display = m_chordDisplay && !pad;
+    const bool hasPageBefore = display && m_currentPage != 0;
+    const bool hasPageAfter = display && m_pageCount >= 2 && m_currentPage + 1 != m_pageCount;
+    switch (command) {
+        case cmd::kLoadHtml:
+            return {pad, false};
+        case cmd::kSaveAsHtml:
+            return {pad ? padCount != 0 : m_voicings.count != 0 || !m_chordDisplay, false};
+        case cmd::kSave:
+            return {pad && m_scratchPad.changed(), false};
+        case cmd::kMelvore:
+        case cmd::kChordDirectory:
+        case cmd::kUserDirectory:
+            return {!pad, false};
+        case cmd::kClear:
+            return {pad ? padCount != 0 : m_voicings.count != 0, false};
+        case cmd::kClearAll:
+            return {onHistory && m_history.size() != 0, false};
+        case cmd::kBack:
+        case cmd::kStartHistory:
+            return {onHistory && position >= 2, false};
+        case cmd::kForward:
+        case cmd::kEndHistory:
+            return {onHistory && position < m_history.size(), false};
+        case cmd::kReducedSpan:
+            return {!pad, !regularSpan()};
+        case cmd::kCopy:
+            return {somethingMarked(), false};
+        case cmd::kCopyToScratchPad:
+            return {somethingMarked() && display, false};
+        case cmd::kCutFromScratchPad:
+            return {somethingMarked() && pad, false};
+        case cmd::kScratchPadAttributes:
+            return {somethingMarked() && pad && padCount != 0, false};
+        case cmd::kFirstPage:
+            return {hasPageBefore, false};
+        case cmd::kPreviousPage:
+            return {hasPageBefore && m_pageCount > 1, false};
+        case cmd::kNextPage:
+        case cmd::kLastPage:
+            return {hasPageAfter, false};
+        case cmd::kScratchPad:
+            return {true, pad};
+        case cmd::kChordDisplay:
+            return {!pad, m_chordDisplay};
+        case cmd::kFretboard:
+            return {!pad, !m_chordDisplay};
+        default:
+            return {true, false};
+    }
+}
+
+void ChordDocument::acceptNoteEntry(const NoteEntryResult& result) {
+    const Batch batch(*this);
+    const bool diagram = result.page == kDiagramPage;
+    m_noteEntry.pageIndex = result.page >= 0 && result.page < kNoteEntryPages ? result.page : 0;
+    m_noteMask = result.mask;
+    if (diagram) {
+        m_flatFlags = 0;
+        m_settings.change([&result](SettingsRecord& record) {
+            record.diagramClearPrevious = result.clearPrevious;
+        });
+    } else {
+        m_flatFlags = result.flatFlags;
+        m_noteEntry.notesMask = result.mask;
+        m_noteEntry.notesFlatFlags = result.flatFlags;
+        m_settings.change([&result](SettingsRecord& record) {
+            record.notesClearPrevious = result.clearPrevious;
+        });
+    }
+    finishChordChange(ChordSource::NoteEntry);
+    m_noteEntry.diagramMarks = result.diagramMarks;
+    m_noteEntry.fretNumber = result.fretNumber;
+}
+
+void ChordDocument::acceptNotes(NoteMask mask, FlatFlags flatFlags, bool clearPrevious) {
+    NoteEntryResult result;
+    result.mask = mask;
+    result.flatFlags = flatFlags;
+    result.clearPrevious = clearPrevious;
+    result.diagramMarks = m_noteEntry.diagramMarks;
+    result.fretNumber = m_noteEntry.fretNumber;
+    acceptNoteEntry(result);
+}
+
+void ChordDocument::changeUserDirectory(const std::function<void(UserDirectory&)>& edit) {
+    edit(m_userDirectory);
+    notify(Change::UserDirectory);
+}
+
+void ChordDocument::takeUserDirectory(std::vector<UserChord> entries) {
+    m_userDirectory.assign(std::move(entries));
+    notify(Change::UserDirectory);
+}
+
+void ChordDocument::nameCurrentChord(const std::string& name, NoteMask mask, FlatFlags flatFlags) {
+    const Batch batch(*this);
+    m_userDirectory.add(name, mask, flatFlags);
+    m_chordName = name;
+    notify(Change::UserDirectory | Change::Chord);
+}
+
+void ChordDocument::chooseUserChord(std::size_t index) {
+    if (index >= m_userDirectory.entries().size()) {
+        return;
+    }
+    const UserChord& entry = m_userDirectory.entries()[index];
+    chooseUserNotes(entry.noteMask(), entry.flatFlags());
+}
+
+void ChordDocument::chooseUserNotes(NoteMask mask, FlatFlags flatFlags) {
+    const Batch batch(*this);
+    m_noteMask = mask & kAllNotes;
+    m_flatFlags = flatFlags;
+    finishChordChange(ChordSource::UserDirectory);
+}
+
+void ChordDocument::chooseDirectoryChord(NoteBit root, int type, bool shortNames) {
+    const int rootIndex = noteIndexOf(root);
+    if (rootIndex < 0 || type < 0 || type >= kChordTypeCount) {
+        return;
+    }
+    const Batch batch(*this);
+    m_directoryRoot = root;
+    m_directoryType = type;
+    m_settings.change([shortNames](SettingsRecord& record) { record.shortNames = shortNames; });
+    m_noteMask = chordMask(rootIndex, type);
+    m_flatFlags = spellingOf(m_noteMask);
+    finishChordChange(ChordSource::ChordDirectory);
+}
+
+void ChordDocument::finishChordChange(ChordSource source) {
+    const Batch batch(*this);
+    findVoicings(m_noteMask);
+    if (m_voicings.count != 0 || m_noteMask == 0) {
+        m_history.recordChord(m_noteMask, historyLimit(), source == ChordSource::ChordDirectory);
+    } else {
+        m_pendingMessage = kTextNoChordsFound;
+    }
+}
+
+void ChordDocument::clear() {
+    const Batch batch(*this);
+    clearMark();
+    if (m_scratchPadMode) {
+        m_scratchPad.clear();
+        notify(Change::ScratchPad);
+    } else if (!historyOn()) {
+        m_noteMask = 0;
+        findVoicings(m_noteMask);
+    } else if (m_history.size() != 0) {
+        if (const std::optional<NoteMask> shown = m_history.removeCurrent()) {
+            m_noteMask = *shown;
+        }
+        findVoicings(m_noteMask);
+    }
+    // The mark goes even when nothing else changed.
+    notify(Change::Chord);
+}
+
+void ChordDocument::clearAll() {
+    if (!historyOn()) {
+        return;
+    }
+    const Batch batch(*this);
+    m_history.clearHistory();
+    m_noteMask = 0;
+    findVoicings(m_noteMask);
+}
+
+void ChordDocument::showChordFromHistory(std::optional<NoteMask> mask) {
+    if (!mask) {
+        return;
+    }
+    m_noteMask = *mask;
+    findVoicings(m_noteMask);
+}
+
+void ChordDocument::showPreviousChord() {
+    showChordFromHistory(m_history.back());
+}
+void ChordDocument::showNextChord() {
+    showChordFromHistory(m_history.forward());
+}
+void ChordDocument::showFirstChord() {
+    showChordFromHistory(m_history.toStart());
+}
+void ChordDocument::showLastChord() {
+    showChordFromHistory(m_history.toEnd());
+}
+
+void ChordDocument::toggleReducedSpan() {
+    const Batch batch(*this);
+    if (m_startedUp) {
+        m_settings.change([](SettingsRecord& record) { record.toggleSpan(); });
+    } else {
+        m_regularSpanBeforeStart = !m_regularSpanBeforeStart;
+    }
+    findVoicings(m_noteMask);
+}
+
+void ChordDocument::setGermanNames(bool german) {
+    if (german == m_settings->german) {
+        return;
+    }
+    const Batch batch(*this);
+    m_settings.change([german](SettingsRecord& record) { record.german = german; });
+    applyLanguage();
+    notify(Change::Settings);
+}
+
+void ChordDocument::toggleChordDisplay() {
+    m_chordDisplay = !m_chordDisplay;
+    notify(Change::Mode);
+}
+
+void ChordDocument::toggleFretboard() {
+    const Batch batch(*this);
+    m_chordDisplay = !m_chordDisplay;
+    clearMark();
+    notify(Change::Mode);
+}
+
+void ChordDocument::toggleScratchPad() {
+    m_scratchPadMode = !m_scratchPadMode;
+    notify(Change::Mode);
+}
+
+void ChordDocument::changeScratchPad(const std::function<void(ScratchPad&)>& edit) {
+    edit(m_scratchPad);
+    notify(Change::ScratchPad);
+}
+
+void ChordDocument::changeScratchPadAttributes(int entry, const EntryAttributes& result) {
+    if (entry < 0 || entry >= m_scratchPad.count()) {
+        return;
+    }
+    const Batch batch(*this);
+    const AttributesApplied applied =
+        applyAttributes(m_scratchPad, entry, result, m_settings->pageTitle);
+    if (applied.showPageTitleChanged) {
+        m_settings.change(
+            [&result](SettingsRecord& record) { record.pageTitle = result.showPageTitle; });
+    }
+    if (applied.anything()) {
+        notify(Change::ScratchPad);
+    }
+}
+
+void ChordDocument::showFirstPage() {
+    m_currentPage = 0;
+    notify(Change::Page);
+}
+
+void ChordDocument::showPreviousPage() {
+    if (m_currentPage > 0) {
+        --m_currentPage;
+    }
+    notify(Change::Page);
+}
+
+void ChordDocument::showNextPage() {
+    if (m_currentPage + 1 < m_pageCount) {
+        ++m_currentPage;
+    }
+    notify(Change::Page);
+}
+
+void ChordDocument::showLastPage() {
+    if (m_currentPage + 1 < m_pageCount && m_pageCount >= 2) {
+        m_currentPage = m_pageCount - 1;
+    }
+    notify(Change::Page);
+}
+
+// --- Caption -------------------------------------------------------------------------------
+
+Caption ChordDocument::caption(const std::optional<ScreenMetrics>& screen) const {
+    StatusFacts facts;
+    facts.screen = screen;
+    recognizeTuning(m_tuning.notes, facts.tuningName);
+    // Padded to two characters, the names stand in columns: "E A D G B E".
+    for (int string = kStringCount - 1; string >= 0; --string) {
+        facts.openStrings[kStringCount - 1 - string] =
+            noteName(m_tuning.notes[string], m_flatFlags, true).name;
+    }
+    facts.scratchPadMode = m_scratchPadMode;
+    facts.scratchPadCount = m_scratchPad.count();
+    facts.chordDisplayShown = m_chordDisplay && !m_scratchPadMode;
+    facts.voicingCount = m_voicings.count;
+    facts.currentPage = m_currentPage;
+    facts.pageCount = m_pageCount;
+    const std::string title = m_scratchPadMode ? std::string(kTextScratchPad) : m_chordName;
+    return {title, title, statusText(facts)};
+}
+
+}  // namespace melvore

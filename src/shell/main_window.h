@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "document/chord_document.h"
+#include "files/user_directory_store.h"
+#include "shell/options_command.h"
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QSettings;
+class QToolBar;
+
+namespace melvore {
+
+class PageView;
+class HelpWindow;
+class MainStatusBar;
+class MenuLetterKeys;
+class PrintCommands;
+class QSettingsStore;
+
+// The main window: menus, toolbar and status bar around the one view. It reads the settings
+// when it is made and writes them when it closes, runs every command on the document, and
+// shows what the document says changed.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The settings, the document and the user directory store must outlive the window (see
+    // MelvoreApp).
+    MainWindow(QSettings& storage, Settings& settings, ChordDocument& doc,
+               UserDirectoryStore& userDirStore);
+    ~MainWindow() override;
+
+    ChordDocument& document() { return m_doc; }
+    // The action of a command, for tests and the toolbar.
+    QAction* action(int command) const;
+
+    void runCommand(int command);
+
+    PageView* view() const { return m_view; }
+    OptionsCommand& options() { return m_options; }
+    PrintCommands& printing() { return *m_printing; }
+
+signals:
+    // The document has finished its start-up, right after the window was first shown.
+    void startedUp();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void documentChanged(Change changes);
+    std::optional<ScreenMetrics> screenMetrics() const;
+    void showCaption(const Caption& caption);
+    void showMessage(const std::string& text, QMessageBox::Icon icon = QMessageBox::Information);
+    void warnIfAny(const std::optional<std::string>& warning);
+
+    void loadSettings();
+    void createHandlers();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void finishStartUp();
+    void loadUserDirectory();
+    // When the document's contents go: at Ctrl+N and at close.
+    void saveUserDirectory();
+    void updateCommandStates();
+    CommandState stateOf(int command) const;
+
+    void chooseDirectoryChord();
+    void chooseChordSize();
+    void chooseLanguage();
+    void startNewDocument();
+    void openDonationPage();
+    void showHelp();
+    // Copy to Clipboard: a picture of the marked area.
+    void copyMarkedArea();
+    // The attributes of scratch pad entry `entry`, from the command and the double click.
+    void openScratchPadAttributes(int entry);
+
+    QSettings& m_storage;
+    std::unique_ptr<QSettingsStore> m_store;
+    Settings& m_settings;
+    ChordDocument& m_doc;
+    UserDirectoryStore& m_userDirStore;
+    OptionsCommand m_options;
+    Subscription m_documentSubscription;
+    bool m_startUpQueued = false;
+    PageView* m_view = nullptr;
+    MainStatusBar* m_statusBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QComboBox* m_chordSizeBox = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
+    MenuLetterKeys* m_menuLetterKeys = nullptr;
+    std::unique_ptr<PrintCommands> m_printing;
+    std::map<int, QAction*> m_actions;
+    std::map<int, std::function<void()>> m_handlers;
+};
+
+}  // namespace melvore

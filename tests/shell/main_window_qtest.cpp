@@ -1,0 +1,301 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "display/page_view.h"
+#include "resources/command_ids.h"
+#include "shell/main_status_bar.h"
+#include "shell/main_window.h"
+#include "support/main_window_fixture.h"
+#include "support/window_helpers.h"
+
+using namespace melvore;
+using melvore::test::NextDialog;
+
+namespace {
+
+// The texts of a menu as the user reads them; "-" for a separator.
+QStringList menuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            texts << "-";
+        } else {
+            const QString shortcut = action->shortcut().toString();
+            texts << (shortcut.isEmpty() ? action->text() : action->text() + '\t' + shortcut);
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+class MainWindowTest : public melvore::test::MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openFrame()); }
+
+    void cleanup() { discardAll(); }
+
+    void menusReadAsTheyAlwaysHave() {
+        const QList<QAction*> menus = m_frame->menuBar()->actions();
+        QStringList titles;
+        for (const QAction* menu : menus) {
+            titles << menu->text();
+        }
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Search", "&View", "&Tools", "&Help"}));
+        QCOMPARE(
+            menuTexts(menus[0]->menu()),
+            (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
+                         "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
+        QCOMPARE(menuTexts(menus[1]->menu()),
+                 (QStringList{"Cu&t from Scratch Pad", "&Copy to Clipboard\tCtrl+C",
+                              "Copy to Sc&ratch Pad\tCtrl+R", "-",
+                              "&Attributes of Scratch Pad Chord..."}));
+        QCOMPARE(menuTexts(menus[3]->menu()),
+                 (QStringList{"&Toolbar", "&Status Bar", "C&hord Display", "&Fretboard",
+                              "Scratch &Pad", "&Clear", "Cl&ear All", "-", "&Back", "F&orward",
+                              "Start &History", "End H&istory", "-", "First P&age",
+                              "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
+        QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
+        QCOMPARE(menuTexts(menus[5]->menu()),
+                 (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
+    }
+
+    void aLetterChoosesAnItemWithoutMnemonic() {
+        QMenu* tools = m_frame->menuBar()->actions()[4]->menu();
+        QSignalSpy chosen(m_frame->action(cmd::kLanguage), &QAction::triggered);
+        const NextDialog language(
+            [](QDialog& dialog) { return dialog.windowTitle() == "Language"; });
+        tools->popup(QPoint(0, 0));
+        QTest::keyClick(tools, Qt::Key_L);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(language.passed());
+        QVERIFY(!tools->isVisible());
+    }
+
+    // The guide is compiled in; F1 and "Contents and Index" both show it.
+    void helpShowsTheUserGuide_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F1") << true;
+        QTest::newRow("Contents and Index") << false;
+    }
+
+    void helpShowsTheUserGuide() {
+        QFETCH(bool, byKey);
+        if (byKey) {
+            QTest::keyClick(m_frame, Qt::Key_F1);
+        } else {
+            m_frame->action(cmd::kHelpFinder)->trigger();
+        }
+        auto* guide = m_frame->findChild<QTextBrowser*>("guide");
+        QVERIFY(guide != nullptr);
+        QVERIFY(guide->window()->isVisible());
+        QCOMPARE(guide->window()->windowTitle(), QString("Melvore Help"));
+        const QString text = guide->toPlainText();
+        for (const char* words : {"Choosing a chord", "Reading the diagrams", "The View menu"}) {
+            QVERIFY2(text.contains(words), qPrintable(text.left(200)));
+        }
+    }
+
+    // Checked items show a check mark; a toolbar picture in its place hides it.
+    void viewMenuShowsNoToolbarPictures() {
+        QMenu* view = m_frame->menuBar()->actions()[3]->menu();
+        for (const QAction* action : view->actions()) {
+            QVERIFY2(action->icon().isNull() || !action->isIconVisibleInMenu(),
+                     qPrintable(action->text()));
+        }
+        QVERIFY(!m_frame->action(cmd::kFretboard)->icon().isNull());
+    }
+
+    void toolbarHasItsSlotsAndSizeBox() {
+        auto* toolBar = m_frame->findChild<QToolBar*>("MainToolBar");
+        QVERIFY(toolBar != nullptr);
+        // 19 buttons, 7 separators, the gap before the size box and the box itself.
+        QCOMPARE(toolBar->actions().size(), 28);
+        auto* sizeBox = toolBar->findChild<QComboBox*>();
+        QVERIFY(sizeBox != nullptr);
+        QStringList items;
+        for (int i = 0; i < sizeBox->count(); ++i) {
+            items << sizeBox->itemText(i);
+        }
+        QCOMPARE(items, (QStringList{"3", "4", "5", "6"}));
+        QCOMPARE(sizeBox->currentText(), QString("6"));
+        QCOMPARE(toolBar->iconSize(), QSize(16, 15));
+    }
+
+    void laterCommandsStayDisabled() {
+        for (int command : {cmd::kLoadHtml, cmd::kCopy}) {
+            QVERIFY2(!m_frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
+        }
+        QVERIFY(m_frame->action(cmd::kChordDirectory)->isEnabled());
+        QVERIFY(m_frame->action(cmd::kUserDirectory)->isEnabled());
+        QVERIFY(m_frame->action(cmd::kMelvore)->isEnabled());
+        QVERIFY(!m_frame->action(cmd::kBack)->isEnabled());
+    }
+
+    void chordDirectoryChoiceShowsTheChord() {
+        const NextDialog chooseCMajor([](QDialog& dialog) {
+            auto* up = dialog.findChild<QPushButton*>("upButton");
+            auto* list = dialog.findChild<QListWidget*>();
+            if (up == nullptr || list == nullptr) {
+                return false;
+            }
+            for (int page = 0; page < 3; ++page) {
+                QTest::mouseClick(up, Qt::LeftButton);
+            }
+            list->setCurrentRow(0);
+            dialog.accept();
+            return true;
+        });
+        m_frame->runCommand(cmd::kChordDirectory);
+        QVERIFY(chooseCMajor.passed());
+        QCOMPARE(m_frame->document().noteMask(), 1160);
+        QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
+        auto* statusBar = m_frame->findChild<MainStatusBar*>();
+        QCOMPARE(statusBar->chordPane(), QString("C major"));
+        QVERIFY2(statusBar->statusPane().endsWith("Standard (E A D G B E)  Inv: 12   Page 1 of 1"),
+                 qPrintable(statusBar->statusPane()));
+        QVERIFY(m_frame->action(cmd::kClear)->isEnabled());
+    }
+
+    void toggleButtonsExplainWhatTheyDo() {
+        QAction* fretboard = m_frame->action(cmd::kFretboard);
+        QCOMPARE(fretboard->toolTip(), QString("View Fretboard"));
+        fretboard->trigger();
+        QVERIFY(!m_frame->document().chordDisplay());
+        QCOMPARE(fretboard->toolTip(), QString("View Chord Display"));
+        QVERIFY(m_frame->action(cmd::kChordDisplay)->isEnabled());
+        QVERIFY(!m_frame->action(cmd::kChordDisplay)->isChecked());
+
+        QAction* span = m_frame->action(cmd::kReducedSpan);
+        QVERIFY(span->isChecked());
+        QCOMPARE(span->toolTip(), QString("Regular Span"));
+        span->trigger();
+        QCOMPARE(span->toolTip(), QString("Reduced Span"));
+
+        QAction* pad = m_frame->action(cmd::kScratchPad);
+        QCOMPARE(pad->toolTip(), QString("Scratchpad view"));
+        pad->trigger();
+        QCOMPARE(pad->toolTip(), QString("Normal view"));
+        QCOMPARE(m_frame->windowTitle(), QString("Scratch Pad - Melvore"));
+        QVERIFY(!m_frame->action(cmd::kChordDirectory)->isEnabled());
+    }
+
+    void settingsSurviveARestart() {
+        auto* sizeBox = m_frame->findChild<QComboBox*>();
+        sizeBox->setCurrentIndex(0);
+        emit sizeBox->activated(0);
+        QCOMPARE(m_frame->document().frameUnit(), 80);
+        m_frame->action(cmd::kReducedSpan)->trigger();
+        m_frame->close();
+        dropApp();
+        m_storage->sync();
+        QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
+
+        QVERIFY(openFrame());
+        QCOMPARE(m_frame->document().frameUnit(), 80);
+        QCOMPARE(m_frame->findChild<QComboBox*>()->currentText(), QString("3"));
+        QVERIFY(!m_frame->action(cmd::kReducedSpan)->isChecked());
+    }
+
+    void garbageSettingsAreReplacedAndWrittenBackClean() {
+        dropApp();
+        m_storage.reset();
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Misc]\nvel=loud\ndur=0\ngraphx=48\nexp=@ByteArray(\\x1\\x2)\n"
+            "[Settings]\nhis_buf_sz=-3\nw_pl=@ByteArray(junk)\n\x01\xff garbage\n");
+        file.close();
+        openSettings();
+        QVERIFY(openFrame());
+        const SettingsRecord& settings = m_app->settings().record();
+        QCOMPARE(settings.velocity, 64);
+        QCOMPARE(settings.duration, 2500);
+        QCOMPARE(settings.dotMode(), DotMode::Smooth);
+        m_frame->close();
+        m_storage->sync();
+        QCOMPARE(m_storage->value("Misc/vel").toInt(), 64);
+        QCOMPARE(m_storage->value("Misc/dur").toInt(), 2500);
+        QCOMPARE(m_storage->value("Settings/his_buf_sz").toInt(), 50);
+        QCOMPARE(m_storage->value("Misc/exp").toInt(), 0);
+    }
+
+    void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
+        dropApp();
+        makeApp();
+        m_frame = &m_app->frame();
+        QSignalSpy started(m_frame, &MainWindow::startedUp);
+        bool startedBeforePaint = false;
+        connect(m_frame->view(), &PageView::firstPainted, this,
+                [&] { startedBeforePaint = started.count() == 1; });
+        QCOMPARE(started.count(), 0);
+        m_frame->show();
+        QCOMPARE(started.count(), 0);  // not while showing: once the window is up
+        QTRY_COMPARE(started.count(), 1);
+        QTRY_VERIFY(startedBeforePaint);
+        QCOMPARE(m_frame->windowTitle(), QString("Melvore"));
+        QVERIFY(
+            m_frame->findChild<MainStatusBar*>()->statusPane().contains("Standard (E A D G B E)"));
+        m_frame->hide();
+        m_frame->show();
+        QTest::qWait(50);
+        QCOMPARE(started.count(), 1);
+    }
+
+    void theDocumentAndSettingsOutliveTheWindow() {
+        Settings settings;
+        SilentUi ui;
+        ChordDocument doc(settings, ui);
+        QtTextFiles files;
+        UserDirectoryStore userDirStore(files, m_userDirPlaces);
+        {
+            MainWindow frame(*m_storage, settings, doc, userDirStore);
+            frame.show();
+            QTRY_VERIFY(doc.startedUp());
+            frame.runCommand(cmd::kFretboard);
+            QVERIFY(doc.observerCount() > 0);
+        }
+        // Every widget has let go of the document; it and the settings go on working.
+        QCOMPARE(doc.observerCount(), std::size_t{0});
+        doc.toggleFretboard();
+        QVERIFY(doc.chordDisplay());
+    }
+
+    void aNewDocumentReadsTheStoredSettingsAgain() {
+        m_frame->close();  // stores the defaults
+        m_frame->show();
+        showCMajor();
+        m_app->settings().change([](SettingsRecord& record) {
+            record.htmlBackground = 0x123456;
+            record.velocity = 100;
+        });
+        m_frame->runCommand(cmd::kNew);
+        QCOMPARE(m_app->settings()->htmlBackground, 0xC0C0C0);
+        // The document's own settings stay as the run left them.
+        QCOMPARE(m_app->settings()->velocity, 100);
+        QCOMPARE(m_app->document().history().size(), 0);
+        QVERIFY(!m_frame->action(cmd::kClearAll)->isEnabled());
+    }
+
+private:
+    void showCMajor() {
+        m_app->document().chooseDirectoryChord(8, 0, false);
+        QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_qtest.moc"
