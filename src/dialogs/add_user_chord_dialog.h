@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "files/user_chord_entry.h"
+#include "dialog_rules/user_chord_entry.h"
 
 class QCheckBox;
 class QGroupBox;

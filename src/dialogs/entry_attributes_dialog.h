@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "scratchpad/entry_attributes.h"
+#include "dialog_rules/entry_attributes.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dialog_rules/font_choice.h"
 #include "dialogs/face_styles.h"
-#include "layout/font_choice.h"
 #include "settings/settings_record.h"
 
 class QCheckBox;

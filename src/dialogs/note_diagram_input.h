@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "document/diagram_entry.h"
+#include "dialog_rules/diagram_entry.h"
 
 namespace melvore {
 

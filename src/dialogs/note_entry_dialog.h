@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <array>
 
+#include "dialog_rules/note_entry.h"
+#include "dialog_rules/note_entry_setup.h"
 #include "dialogs/note_entry_page.h"
-#include "document/note_entry.h"
-#include "document/note_entry_setup.h"
 #include "music/tuning.h"
 
 class QTabWidget;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "document/note_entry_setup.h"
+#include "dialog_rules/note_entry_setup.h"
 #include "music/notes.h"
 
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "dialog_rules/notes_selection.h"
 #include "dialogs/note_entry_page.h"
-#include "document/notes_selection.h"
 
 class QCheckBox;
 class QPushButton;

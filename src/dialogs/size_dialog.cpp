@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ok_cancel_buttons.h"
-#include "document/chord_size.h"
+#include "layout/chord_size.h"
 
 namespace melvore {
 

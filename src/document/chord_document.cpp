@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialog_rules/entry_attributes.h"
 #include "document/document_batch.h"
 #include "music/chord_names.h"
 #include "music/chord_types.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
-#include "scratchpad/entry_attributes.h"
 
 namespace melvore {
 

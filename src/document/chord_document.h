@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/observers.h"
-#include "document/chord_size.h"
+#include "dialog_rules/note_entry.h"
 #include "document/chord_sound.h"
 #include "document/document_change.h"
 #include "document/document_ui.h"
 #include "document/history.h"
-#include "document/note_entry.h"
 #include "document/status_text.h"
 #include "files/user_directory.h"
+#include "layout/chord_size.h"
 #include "layout/marked_frames.h"
 #include "music/notes.h"
 #include "music/tuning.h"

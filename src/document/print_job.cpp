@@ -1,7 +1,7 @@
 #include "document/print_job.h"
 
 #include "document/chord_document.h"
-#include "document/chord_size.h"
+#include "layout/chord_size.h"
 #include "music/tuning.h"
 
 namespace melvore {

@@ -1,9 +1,9 @@
 #include "draw/fretboard.h"
 
 #include "document/chord_document.h"
-#include "document/chord_size.h"
 #include "draw/paint_context.h"
 #include "draw/surface.h"
+#include "layout/chord_size.h"
 #include "layout/fretboard_geometry.h"
 #include "layout/page_layout.h"
 #include "resources/strings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "document/chord_size.h"
+#include "layout/chord_size.h"
 #include "layout/font_rules.h"
 #include "layout/frame_geometry.h"
 

@@ -1,6 +1,6 @@
 #include "layout/printed_lines.h"
 
-#include "document/chord_size.h"
+#include "layout/chord_size.h"
 
 namespace melvore {
 

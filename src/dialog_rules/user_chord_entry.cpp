@@ -1,4 +1,4 @@
-#include "files/user_chord_entry.h"
+#include "dialog_rules/user_chord_entry.h"
 
 #include <algorithm>
 #include <cctype>

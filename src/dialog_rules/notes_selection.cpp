@@ -1,4 +1,4 @@
-#include "document/notes_selection.h"
+#include "dialog_rules/notes_selection.h"
 
 #include <algorithm>
 

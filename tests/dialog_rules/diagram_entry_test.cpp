@@ -1,8 +1,8 @@
-#include "document/diagram_entry.h"
+#include "dialog_rules/diagram_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "document/note_entry_setup.h"
+#include "dialog_rules/note_entry_setup.h"
 #include "music/chord_names.h"
 
 namespace melvore {

@@ -1,4 +1,4 @@
-#include "document/diagram_entry.h"
+#include "dialog_rules/diagram_entry.h"
 
 namespace melvore {
 

@@ -1,4 +1,4 @@
-#include "document/note_entry_setup.h"
+#include "dialog_rules/note_entry_setup.h"
 
 namespace melvore {
 

@@ -1,4 +1,4 @@
-#include "layout/font_choice.h"
+#include "dialog_rules/font_choice.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "document/note_entry.h"
+#include "dialog_rules/note_entry.h"
 #include "layout/note_diagram_geometry.h"
 #include "music/notes.h"
 #include "music/tuning.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "document/diagram_entry.h"
-#include "document/note_entry.h"
-#include "document/notes_selection.h"
+#include "dialog_rules/diagram_entry.h"
+#include "dialog_rules/note_entry.h"
+#include "dialog_rules/notes_selection.h"
 #include "music/tuning.h"
 
 namespace melvore {

@@ -1,4 +1,4 @@
-#include "document/chord_size.h"
+#include "layout/chord_size.h"
 
 #include <array>
 

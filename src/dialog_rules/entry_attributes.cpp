@@ -1,4 +1,4 @@
-#include "scratchpad/entry_attributes.h"
+#include "dialog_rules/entry_attributes.h"
 
 #include <algorithm>
 
