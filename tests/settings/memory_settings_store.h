@@ -10,8 +10,8 @@
 
 namespace melvore {
 
-// Settings kept in memory, for the command-line tool and the tests. Any value can be put in,
-// numbers wider than 32 bits included, to see how the readers cope with it.
+// Settings kept in memory, for the tests. Any value can be put in, numbers wider than 32 bits
+// included, to see how the readers cope with it.
 class MemorySettingsStore : public SettingsStore {
 public:
     using Value = std::variant<std::int64_t, std::string, SettingsBytes>;
