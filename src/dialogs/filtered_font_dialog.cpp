@@ -15,6 +15,7 @@
 #include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/run_modal.h"
 #include "draw/faces.h"
+#include "resources/fill.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -251,10 +252,9 @@ FontChoice FilteredFontDialog::choiceAt(int sizeTenths) const {
 void FilteredFontDialog::accept() {
     const std::optional<int> tenths = parseFontSize(m_size->currentText().toStdString());
     if (!tenths || *tenths < m_limits.minimum * 10 || *tenths > m_limits.maximum * 10) {
-        showDialogMessage(this,
-                          QString::asprintf(kTextFontSizeLimits, m_limits.minimum, m_limits.maximum)
-                              .toUtf8()
-                              .constData());
+        showDialogMessage(
+            this, fillNumbers(translated(kTextFontSizeLimits), {m_limits.minimum, m_limits.maximum})
+                      .c_str());
         m_size->setFocus();
         m_size->lineEdit()->selectAll();
         return;

@@ -80,7 +80,8 @@ PageView::PageView(const ChordDocument& doc, Settings& settings, QWidget* parent
     m_dpi.readOnce(logicalDpiX(), logicalDpiY());
     m_scrollSizes = initialScrollSizes(kFirstChordSize, screenScale());
     m_headerMenu->setObjectName("headerMenu");
-    m_headerMenu->addAction(kTextAddChordToUserDirectory, this, &PageView::addChordRequested);
+    m_headerMenu->addAction(QString::fromStdString(translated(kTextAddChordToUserDirectory)), this,
+                            &PageView::addChordRequested);
     applyScrollBars();
     describe();
 }
