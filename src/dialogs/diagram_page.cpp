@@ -96,7 +96,7 @@ DiagramPage::DiagramPage(const NoteEntrySetup& setup, const FretNoteGrid& grid,
 
     auto* tuning = new QGroupBox(tr("Tuning"));
     auto* tuningLayout = new QGridLayout(tuning);
-    addTuningRow(tuningLayout, 0, "6th\t5th\t4th\t3rd\t2nd\t1st");
+    addTuningRow(tuningLayout, 0, tr("6th\t5th\t4th\t3rd\t2nd\t1st").toStdString());
     addTuningRow(tuningLayout, 1, setup.tuningLine);
     auto* tuningName = new QLabel(QString::fromStdString(setup.tuningName));
     tuningName->setObjectName("tuningName");

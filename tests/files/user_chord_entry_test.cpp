@@ -203,7 +203,7 @@ TEST(RefuseEntryTest, NamesTheFirstProblem) {
             continue;
         }
         ASSERT_TRUE(refusal.has_value()) << c.name;
-        EXPECT_STREQ(refusal->message, c.message) << c.name;
+        EXPECT_EQ(refusal->message, c.message) << c.name;
         EXPECT_EQ(refusal->nameAtFault, c.nameAtFault) << c.name;
     }
 }
