@@ -15,10 +15,11 @@ namespace melvore {
 namespace {
 
 constexpr const char* kProgramName = "Melvore";
-constexpr const char* kCopyright = QT_TRANSLATE_NOOP("AboutDialog", "Copyright (C) 2026 Daskor");
+constexpr const char* kCopyright =
+    QT_TRANSLATE_NOOP("melvore::AboutDialog", "Copyright (C) 2026 Daskor");
 
 constexpr const char* kLicence = QT_TRANSLATE_NOOP(
-    "AboutDialog",
+    "melvore::AboutDialog",
     "Melvore is free to use and to pass on unchanged.\n\n"
     "It is provided \"as is\", without warranty of any kind, express or implied, including "
     "but not limited to the warranties of merchantability, fitness for a particular purpose "
@@ -57,8 +58,7 @@ AboutDialog::AboutDialog(const PlatformFacts& facts, QWidget* parent)
     QFont semiBold = name->font();
     semiBold.setWeight(QFont::DemiBold);
     name->setFont(semiBold);
-    auto* version =
-        new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
+    auto* version = new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
     auto* copyright = new QLabel(tr(kCopyright), this);
 
     m_platform->setFlat(true);

@@ -31,12 +31,12 @@ constexpr int kFingerTop = 305;
 constexpr int kFingerSpinTop = 320;
 
 const std::array<const char*, kAttributeStrings> kStringNames = {
-    QT_TRANSLATE_NOOP("EntryAttributesDialog", "1st"),
-    QT_TRANSLATE_NOOP("EntryAttributesDialog", "2nd"),
-    QT_TRANSLATE_NOOP("EntryAttributesDialog", "3rd"),
-    QT_TRANSLATE_NOOP("EntryAttributesDialog", "4th"),
-    QT_TRANSLATE_NOOP("EntryAttributesDialog", "5th"),
-    QT_TRANSLATE_NOOP("EntryAttributesDialog", "6th")};
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "1st"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "4th"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "5th"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "6th")};
 
 // The 6th string stands on the left, as on a chord frame.
 int columnX(int string) {

@@ -96,8 +96,9 @@ GeneralPage::GeneralPage(const GeneralValues& values, int ownVersion, UpdateActi
     grid->addWidget(m_webUpdates, 0, 0);
     grid->addWidget(m_interval, 0, 1);
     grid->addWidget(new QLabel(tr("days"), updates), 0, 2);
-    grid->addWidget(new QLabel(versionText(tr("This installed version: %1.%2."), ownVersion), updates),
-                    1, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(versionText(tr("This installed version: %1.%2."), ownVersion), updates), 1, 0, 1,
+        3);
     grid->addWidget(m_latest, 2, 0, 1, 3);
     grid->addWidget(m_download, 3, 0, 1, 3);
     grid->addWidget(m_lastChecked, 4, 0, 1, 2);

@@ -10,12 +10,13 @@ namespace melvore {
 
 namespace {
 
-const std::array<const char*, 6> kStringNames = {QT_TRANSLATE_NOOP("NoteDiagramInput", "6th"),
-                                                 QT_TRANSLATE_NOOP("NoteDiagramInput", "5th"),
-                                                 QT_TRANSLATE_NOOP("NoteDiagramInput", "4th"),
-                                                 QT_TRANSLATE_NOOP("NoteDiagramInput", "3rd"),
-                                                 QT_TRANSLATE_NOOP("NoteDiagramInput", "2nd"),
-                                                 QT_TRANSLATE_NOOP("NoteDiagramInput", "1st")};
+const std::array<const char*, 6> kStringNames = {
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "6th"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "5th"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "4th"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "1st")};
 
 QRect toQRect(const DiagramRect& rect) {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));

@@ -44,9 +44,11 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
 
     m_velocity = addValue(QT_TR_NOOP("Velocity:"), "0", "127", 0, 127, 5, sound.velocity, 3);
     m_velocity->setObjectName("velocity");
-    m_duration = addValue(QT_TR_NOOP("Note Duration:"), "1", QT_TR_NOOP("9999ms"), 1, 9999, 100, sound.duration, 4);
+    m_duration = addValue(QT_TR_NOOP("Note Duration:"), "1", QT_TR_NOOP("9999ms"), 1, 9999, 100,
+                          sound.duration, 4);
     m_duration->setObjectName("duration");
-    m_separation = addValue(QT_TR_NOOP("Note Separation:"), "0", QT_TR_NOOP("2000ms"), 0, 2000, 100, sound.separation, 4);
+    m_separation = addValue(QT_TR_NOOP("Note Separation:"), "0", QT_TR_NOOP("2000ms"), 0, 2000, 100,
+                            sound.separation, 4);
     m_separation->setObjectName("separation");
 
     auto* defaults = new QPushButton(tr("&Default"), this);

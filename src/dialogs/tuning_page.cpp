@@ -14,9 +14,12 @@ namespace {
 
 // What the strings are called, from the 1st (index 0) to the 6th.
 constexpr std::array<const char*, kStringCount> kStringNames = {
-    QT_TRANSLATE_NOOP("TuningPage", "1st"), QT_TRANSLATE_NOOP("TuningPage", "2nd"),
-    QT_TRANSLATE_NOOP("TuningPage", "3rd"), QT_TRANSLATE_NOOP("TuningPage", "4th"),
-    QT_TRANSLATE_NOOP("TuningPage", "5th"), QT_TRANSLATE_NOOP("TuningPage", "6th")};
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "1st"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "4th"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "5th"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "6th")};
 
 QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent) {
     auto* button = new QPushButton(text, parent);

@@ -15,15 +15,16 @@ inline constexpr Text kTextScratchPad = MELVORE_TEXT("ChordDocument", "Scratch P
 inline constexpr Text kTextNoNotesSelected = MELVORE_TEXT("UserChordEntry", "No notes selected");
 // The font dialog refuses a size outside the page's limits.
 inline constexpr Text kTextFontSizeLimits =
-    MELVORE_TEXT("FilteredFontDialog", "Size must be between %i and %i points.");
+    MELVORE_TEXT("melvore::FilteredFontDialog", "Size must be between %i and %i points.");
 
 // The user directory and its dialogs.
 inline constexpr Text kTextNoChordName = MELVORE_TEXT("UserChordEntry", "No chord name");
-inline constexpr Text kTextNoSelection = MELVORE_TEXT("UserDirectoryDialog", "No selection");
+inline constexpr Text kTextNoSelection =
+    MELVORE_TEXT("melvore::UserDirectoryDialog", "No selection");
 inline constexpr Text kTextChordNameWithTilde = MELVORE_TEXT(
     "UserChordEntry", "A chord name cannot contain \"~\". Please choose another name.");
 inline constexpr Text kTextAddChordToUserDirectory =
-    MELVORE_TEXT("PageView", "Add Chord to User Directory");
+    MELVORE_TEXT("melvore::PageView", "Add Chord to User Directory");
 
 // Status text.
 inline constexpr Text kTextTuningPrefix = MELVORE_TEXT("StatusText", "Tuning: ");
@@ -122,12 +123,14 @@ inline constexpr Text kTextPageDamaged = MELVORE_TEXT(
     "HtmlPage",
     "This page is damaged: a chord record is cut short; the Scratch Pad is left as it was.");
 // The MIDI Out page.
-inline constexpr Text kTextMidiOutCaption = MELVORE_TEXT("MidiOutPage", "MIDI Out");
-inline constexpr Text kTextOutputDevice = MELVORE_TEXT("MidiOutPage", "Output device");
-inline constexpr Text kTextTechnology = MELVORE_TEXT("MidiOutPage", "Technology");
-inline constexpr Text kTextNumberOfVoices = MELVORE_TEXT("MidiOutPage", "Number of voices");
+inline constexpr Text kTextMidiOutCaption = MELVORE_TEXT("melvore::MidiOutPage", "MIDI Out");
+inline constexpr Text kTextOutputDevice = MELVORE_TEXT("melvore::MidiOutPage", "Output device");
+inline constexpr Text kTextTechnology = MELVORE_TEXT("melvore::MidiOutPage", "Technology");
+inline constexpr Text kTextNumberOfVoices =
+    MELVORE_TEXT("melvore::MidiOutPage", "Number of voices");
 inline constexpr Text kTextNumberOfNotes =
-    MELVORE_TEXT("MidiOutPage", "Number of simultaneous notes");
-inline constexpr Text kTextFeaturesSupported = MELVORE_TEXT("MidiOutPage", "Features supported");
+    MELVORE_TEXT("melvore::MidiOutPage", "Number of simultaneous notes");
+inline constexpr Text kTextFeaturesSupported =
+    MELVORE_TEXT("melvore::MidiOutPage", "Features supported");
 
 }  // namespace melvore

@@ -8,7 +8,8 @@ namespace melvore {
 
 namespace {
 
-constexpr const char* kIdlePrompt = QT_TRANSLATE_NOOP("MainStatusBar", "For Help, press F1");
+constexpr const char* kIdlePrompt =
+    QT_TRANSLATE_NOOP("melvore::MainStatusBar", "For Help, press F1");
 
 QLabel* addPane(QStatusBar* bar, const QString& name, const QString& widest) {
     auto* pane = new QLabel(bar);
