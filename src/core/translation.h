@@ -16,10 +16,9 @@ struct Text {
 // these when it is told that the macro spells QT_TRANSLATE_NOOP:
 //   lupdate -tr-function-alias QT_TRANSLATE_NOOP+=MELVORE_TEXT src -ts FILE.ts
 // Both arguments must be string literals, so that lupdate can read them.
-#define MELVORE_TEXT(context, source) \
-    ::melvore::Text {                 \
-        context, source               \
-    }
+// clang-format off
+#define MELVORE_TEXT(context, source) ::melvore::Text{context, source}
+// clang-format on
 
 // The core cannot call Qt, so it asks a translator the program installs at start, before any
 // other thread runs; the window's calls QCoreApplication::translate. Without one every text
