@@ -17,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 lupdate=${1:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
+[ -x "$lupdate" ] || { echo "no lupdate: install qt6-l10n-tools (scripts/setup.sh)" >&2; exit 1; }
 readonly kLeastTexts=400
 faults=0
 
