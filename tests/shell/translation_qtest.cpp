@@ -41,11 +41,13 @@ public:
 const QStringList kDataLists = {"chordList", "deviceList", "faceList",     "styleList",
                                 "htmlFont",  "colour",     "userChordList"};
 
-// Texts without a letter, note names, version numbers and the program's name need no words.
+// Texts without a letter, note names, version numbers, the program's name and its web site
+// need no words; a link is read by its text.
 bool isData(const QString& text) {
+    static const QRegularExpression tag("<[^>]*>");
     static const QRegularExpression data(
         R"(^([^A-Za-z]*|[A-H](#|b|is|es|s)?|Melvore|daskor\.com|\d+\.\d+.*)$)");
-    return data.match(text).hasMatch();
+    return data.match(QString(text).remove(tag)).hasMatch();
 }
 
 // The texts under `root` that a user reads or hears and that no translation reached.
