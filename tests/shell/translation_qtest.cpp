@@ -126,7 +126,9 @@ private slots:
         QCOMPARE(technologyText(DeviceTechnology::FmSynthesizer), std::string("[FM synthesizer]"));
         m_app->document().acceptNotes(552, 0, false);
         auto* status = qobject_cast<MainStatusBar*>(m_frame->statusBar());
-        QVERIFY2(status->statusPane().startsWith("[Tuning: ]"), qPrintable(status->statusPane()));
+        QVERIFY2(
+            status->statusPane().contains(QRegularExpression(R"(^\[(Tuning|Tng): ?\]Standard)")),
+            qPrintable(status->statusPane()));
         QVERIFY2(status->statusPane().contains(QRegularExpression(R"(\[   Page 1 of \d+\])")),
                  qPrintable(status->statusPane()));
         setTranslator({});
@@ -140,7 +142,7 @@ private slots:
         // The chord pane shows the chord's name.
         const QString name = QString::fromStdString(m_app->document().chordName());
         texts.removeIf([&name](const QString& text) { return text.endsWith("': " + name); });
-        QCOMPARE(texts, QStringList());
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join("; ")));
     }
 
     void theDialogsAreTranslated_data() {
@@ -172,7 +174,7 @@ private slots:
         });
         m_frame->runCommand(command);
         QVERIFY(check.passed());
-        QCOMPARE(texts, QStringList());
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join("; ")));
     }
 
 private:
