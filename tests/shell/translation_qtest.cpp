@@ -13,10 +13,10 @@
 #include "core/edge_error.h"
 #include "core/translation.h"
 #include "display/page_view.h"
-#include "resources/command_ids.h"
 #include "shell/core_translation.h"
 #include "shell/main_status_bar.h"
 #include "sound/device_info.h"
+#include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
@@ -145,16 +145,7 @@ private slots:
         QVERIFY2(texts.isEmpty(), qPrintable(texts.join("; ")));
     }
 
-    void theDialogsAreTranslated_data() {
-        QTest::addColumn<int>("command");
-        QTest::newRow("Melvore") << cmd::kMelvore;
-        QTest::newRow("Chord Directory") << cmd::kChordDirectory;
-        QTest::newRow("Size") << cmd::kSize;
-        QTest::newRow("Language") << cmd::kLanguage;
-        QTest::newRow("User Directory") << cmd::kUserDirectory;
-        QTest::newRow("Options") << cmd::kOptions;
-        QTest::newRow("About") << cmd::kAbout;
-    }
+    void theDialogsAreTranslated_data() { melvore::test::addDialogCommandRows(); }
 
     // Every page of a tabbed dialog, each shown once, as the user reads it.
     void theDialogsAreTranslated() {
