@@ -6,6 +6,7 @@
 #include "display/page_view.h"
 #include "platform/qt_user_dir_places.h"
 #include "platform/system_midi_out.h"
+#include "shell/core_translation.h"
 #include "shell/main_window.h"
 #include "shell/melvore_app.h"
 #include "shell/screen_scaling.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");
+    melvore::translateCoreTexts();
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;
     melvore::MelvoreApp melvore(storage, userDirPlaces, melvore::makeSystemMidiOut());

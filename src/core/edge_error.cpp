@@ -1,5 +1,6 @@
 #include "core/edge_error.h"
 
+#include "core/translation.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -7,7 +8,7 @@ namespace melvore {
 namespace {
 
 struct MessageText {
-    const char* text;
+    Text text;
     bool withDetail;
 };
 
@@ -48,14 +49,14 @@ MessageText messageText(EdgeErrorKind kind) {
         case EdgeErrorKind::PrintFailed:
             return {kTextPrintFailed, true};
     }
-    return {"", true};  // not a kind: the detail is all there is to say
+    return {{"", ""}, true};  // not a kind: the detail is all there is to say
 }
 
 }  // namespace
 
 std::string userMessage(const EdgeError& error) {
     const MessageText message = messageText(error.kind);
-    std::string text = message.text;
+    std::string text = translated(message.text);
     if (message.withDetail && !error.detail.empty()) {
         if (!text.empty()) {
             text += '\n';

@@ -1,5 +1,7 @@
 #include "dialog_rules/diagram_entry.h"
 
+#include "core/translation.h"
+
 namespace melvore {
 
 namespace {
@@ -90,7 +92,7 @@ std::string tuningLine(const Tuning& tuning, const NoteNameTable& names) {
 
 std::string diagramTuningName(const Tuning& tuning) {
     if (isStandardTuning(tuning.notes)) {
-        return "Regular";
+        return translated(MELVORE_TEXT("DiagramEntry", "Regular"));
     }
     std::string name;
     recognizeTuning(tuning.notes, name);

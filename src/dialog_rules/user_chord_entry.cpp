@@ -79,13 +79,13 @@ void UserChordTicks::clear() {
 
 std::optional<EntryRefusal> refuseEntry(std::string_view name, const UserChordTicks& ticks) {
     if (name.empty()) {
-        return EntryRefusal{kTextNoChordName, true};
+        return EntryRefusal{translated(kTextNoChordName), true};
     }
     if (name.find('~') != std::string_view::npos) {
-        return EntryRefusal{kTextChordNameWithTilde, true};
+        return EntryRefusal{translated(kTextChordNameWithTilde), true};
     }
     if (ticks.form() == TickForm::Free && ticks.count() == 0) {
-        return EntryRefusal{kTextNoNotesSelected, false};
+        return EntryRefusal{translated(kTextNoNotesSelected), false};
     }
     return std::nullopt;
 }

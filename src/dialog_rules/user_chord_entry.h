@@ -62,7 +62,7 @@ private:
 // Why the entry dialog cannot take its name and notes, or nothing when it can. The name may
 // hold no "~", which ends a name in the user directory file.
 struct EntryRefusal {
-    const char* message;
+    std::string message;
     bool nameAtFault;  // the name box gets the keyboard
 };
 std::optional<EntryRefusal> refuseEntry(std::string_view name, const UserChordTicks& ticks);

@@ -14,15 +14,18 @@ namespace melvore {
 
 namespace {
 
-constexpr const char* kCopyright = "Copyright (C) 2026 Daskor";
+constexpr const char* kProgramName = "Melvore";
+constexpr const char* kCopyright =
+    QT_TRANSLATE_NOOP("melvore::AboutDialog", "Copyright (C) 2026 Daskor");
 
-constexpr const char* kLicence =
+constexpr const char* kLicence = QT_TRANSLATE_NOOP(
+    "melvore::AboutDialog",
     "Melvore is free to use and to pass on unchanged.\n\n"
     "It is provided \"as is\", without warranty of any kind, express or implied, including "
     "but not limited to the warranties of merchantability, fitness for a particular purpose "
     "and noninfringement. In no event shall the authors be liable for any claim, damages or "
     "other liability arising from, out of or in connection with the program or its use.\n\n"
-    "Sound: the General MIDI soundfont of your system, played with FluidSynth.";
+    "Sound: the General MIDI soundfont of your system, played with FluidSynth.");
 
 QLabel* link(const QString& address, const QString& text, QWidget* parent) {
     auto* label = new QLabel(
@@ -36,13 +39,14 @@ QLabel* link(const QString& address, const QString& text, QWidget* parent) {
 }  // namespace
 
 QString platformLine(const PlatformFacts& facts, bool longForm) {
-    QString line = "Platform: " + facts.systemName;
+    QString line = AboutDialog::tr("Platform: %1").arg(facts.systemName);
     if (!facts.systemVersion.isEmpty()) {
-        line += " Version " + facts.systemVersion;
+        line += AboutDialog::tr(" Version %1").arg(facts.systemVersion);
     }
     if (longForm) {
-        line += QString::asprintf("  Aspect Ratio:%.2f DPI:%i",
-                                  static_cast<double>(facts.aspectRatio), facts.dpi);
+        line += AboutDialog::tr("  Aspect Ratio:%1 DPI:%2")
+                    .arg(static_cast<double>(facts.aspectRatio), 0, 'f', 2)
+                    .arg(facts.dpi);
     }
     return line;
 }
@@ -50,13 +54,12 @@ QString platformLine(const PlatformFacts& facts, bool longForm) {
 AboutDialog::AboutDialog(const PlatformFacts& facts, QWidget* parent)
     : QDialog(parent), m_facts(facts), m_platform(new QPushButton(this)) {
     setWindowTitle(tr("About Melvore"));
-    auto* name = new QLabel("Melvore", this);
+    auto* name = new QLabel(kProgramName, this);
     QFont semiBold = name->font();
     semiBold.setWeight(QFont::DemiBold);
     name->setFont(semiBold);
-    auto* version =
-        new QLabel(QString::asprintf("Version %i.%i", kVersionMajor, kVersionMinor), this);
-    auto* copyright = new QLabel(kCopyright, this);
+    auto* version = new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
+    auto* copyright = new QLabel(tr(kCopyright), this);
 
     m_platform->setFlat(true);
     m_platform->setAutoDefault(false);
@@ -67,7 +70,7 @@ AboutDialog::AboutDialog(const PlatformFacts& facts, QWidget* parent)
         m_platform->setText(platformLine(m_facts, m_longForm));
     });
 
-    auto* licence = new QPlainTextEdit(kLicence, this);
+    auto* licence = new QPlainTextEdit(tr(kLicence), this);
     licence->setReadOnly(true);
     licence->setAccessibleName(tr("Licence"));
 

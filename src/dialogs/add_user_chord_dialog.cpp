@@ -80,7 +80,7 @@ NewUserChord AddUserChordDialog::entry() const {
 
 void AddUserChordDialog::accept() {
     if (const auto refusal = refuseEntry(m_name->text().toStdString(), m_ticks)) {
-        showDialogMessage(this, refusal->message);
+        showDialogMessage(this, refusal->message.c_str());
         if (refusal->nameAtFault) {
             m_name->setFocus();
         }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <array>
 
 #include "dialogs/note_diagram_input.h"
 
@@ -19,6 +20,15 @@ namespace melvore {
 namespace {
 
 constexpr QSize kPageSize(600, 280);
+
+// The strings over the tuning's columns, the 6th on the left.
+constexpr std::array<const char*, kStringCount> kColumnNames = {
+    QT_TRANSLATE_NOOP("melvore::DiagramPage", "6th"),
+    QT_TRANSLATE_NOOP("melvore::DiagramPage", "5th"),
+    QT_TRANSLATE_NOOP("melvore::DiagramPage", "4th"),
+    QT_TRANSLATE_NOOP("melvore::DiagramPage", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::DiagramPage", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::DiagramPage", "1st")};
 
 // The pictures beside the marker buttons grow with the screen's resolution.
 struct MarkerPictures {
@@ -96,7 +106,11 @@ DiagramPage::DiagramPage(const NoteEntrySetup& setup, const FretNoteGrid& grid,
 
     auto* tuning = new QGroupBox(tr("Tuning"));
     auto* tuningLayout = new QGridLayout(tuning);
-    addTuningRow(tuningLayout, 0, "6th\t5th\t4th\t3rd\t2nd\t1st");
+    QStringList columnNames;
+    for (const char* name : kColumnNames) {
+        columnNames << tr(name);
+    }
+    addTuningRow(tuningLayout, 0, columnNames.join('\t').toStdString());
     addTuningRow(tuningLayout, 1, setup.tuningLine);
     auto* tuningName = new QLabel(QString::fromStdString(setup.tuningName));
     tuningName->setObjectName("tuningName");

@@ -30,8 +30,13 @@ constexpr int kXMarkTop = 285;
 constexpr int kFingerTop = 305;
 constexpr int kFingerSpinTop = 320;
 
-const std::array<const char*, kAttributeStrings> kStringNames = {"1st", "2nd", "3rd",
-                                                                 "4th", "5th", "6th"};
+const std::array<const char*, kAttributeStrings> kStringNames = {
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "1st"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "4th"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "5th"),
+    QT_TRANSLATE_NOOP("melvore::EntryAttributesDialog", "6th")};
 
 // The 6th string stands on the left, as on a chord frame.
 int columnX(int string) {
@@ -39,14 +44,17 @@ int columnX(int string) {
 }
 
 QString stringName(int string) {
-    return QString("%1 string").arg(kStringNames[string]);
+    return EntryAttributesDialog::tr("%1 string")
+        .arg(EntryAttributesDialog::tr(kStringNames[string]));
 }
 
 QString rowName(int string, int row, int baseFret) {
     if (row == 0) {
-        return QString("%1 not played").arg(stringName(string));
+        return EntryAttributesDialog::tr("%1 not played").arg(stringName(string));
     }
-    return QString("%1 fret %2").arg(stringName(string)).arg(fretOfRow(row, baseFret));
+    return EntryAttributesDialog::tr("%1 fret %2")
+        .arg(stringName(string))
+        .arg(fretOfRow(row, baseFret));
 }
 
 QPoint centre(const QWidget* control) {
@@ -105,7 +113,7 @@ void EntryAttributesDialog::makeTitleControls() {
     auto* chordGroup = new QGroupBox(tr("Chord Title"), this);
     units.place(chordGroup, 7, 36, 183, 50);
     const std::array<std::pair<QLineEdit*, const char*>, 2> lines = {
-        {{m_upperTitle, "Upper line"}, {m_lowerTitle, "Lower line"}}};
+        {{m_upperTitle, QT_TR_NOOP("Upper line")}, {m_lowerTitle, QT_TR_NOOP("Lower line")}}};
     int top = 49;
     for (const auto& [edit, text] : lines) {
         auto* label = new QLabel(tr(text), this);

@@ -1,5 +1,6 @@
 #include "dialogs/face_styles.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,10 +19,10 @@ std::vector<FaceStyle> faceStyles(const QString& face) {
                           QFontDatabase::font(family, name, 12).italic()});
     }
     if (styles.empty()) {
-        return {{"Regular", 400, false},
-                {"Italic", 400, true},
-                {"Bold", 700, false},
-                {"Bold Italic", 700, true}};
+        return {{QCoreApplication::translate("FaceStyles", "Regular"), 400, false},
+                {QCoreApplication::translate("FaceStyles", "Italic"), 400, true},
+                {QCoreApplication::translate("FaceStyles", "Bold"), 700, false},
+                {QCoreApplication::translate("FaceStyles", "Bold Italic"), 700, true}};
     }
     // Of the styles that look alike ("Book" and "Condensed") the plainest name is kept.
     const auto order = [](const FaceStyle& a, const FaceStyle& b) {

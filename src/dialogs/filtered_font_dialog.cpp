@@ -15,6 +15,7 @@
 #include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/run_modal.h"
 #include "draw/faces.h"
+#include "resources/fill.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -27,22 +28,22 @@ struct NamedColour {
 };
 
 constexpr std::array<NamedColour, 16> kColours = {{
-    {"Black", 0x000000},
-    {"Maroon", 0x000080},
-    {"Green", 0x008000},
-    {"Olive", 0x008080},
-    {"Navy", 0x800000},
-    {"Purple", 0x800080},
-    {"Teal", 0x808000},
-    {"Grey", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Grey"), 0x808080},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("melvore::FilteredFontDialog", "White"), 0xFFFFFF},
 }};
 
 constexpr std::array<int, 16> kListedSizes = {8,  9,  10, 11, 12, 14, 16, 18,
@@ -87,7 +88,7 @@ FilteredFontDialog::FilteredFontDialog(const FontSetting& setting, FontPage page
       m_allFaces(std::move(faces)),
       m_style(fontStyleOf(setting)),
       m_sampleTenths(fontSizeOf(setting.sizeWeight)) {
-    setWindowTitle("Font");
+    setWindowTitle(tr("Font"));
     buildControls(filterFonts);
     fillFaces(m_openingFace);
     m_faceList->setFocus();
@@ -100,14 +101,14 @@ void FilteredFontDialog::buildControls(bool filterFonts) {
     m_faceList->setObjectName("faceList");
     m_faceList->setMinimumWidth(200);
     m_faceList->setMaximumHeight(160);
-    grid->addWidget(labelFor(m_faceList, "&Font:"), 0, 0);
+    grid->addWidget(labelFor(m_faceList, tr("&Font:")), 0, 0);
     grid->addWidget(m_faceList, 1, 0);
     connect(m_faceList, &QListWidget::currentRowChanged, this, [this] {
         fillStyles();
         showSample();
     });
 
-    m_filter = new QCheckBox("Filter fonts", this);
+    m_filter = new QCheckBox(tr("Filter fonts"), this);
     m_filter->setObjectName("filterFonts");
     m_filter->setChecked(filterFonts);
     grid->addWidget(m_filter, 2, 0);
@@ -116,7 +117,7 @@ void FilteredFontDialog::buildControls(bool filterFonts) {
     m_styleList = new QListWidget(this);
     m_styleList->setObjectName("styleList");
     m_styleList->setMaximumHeight(160);
-    grid->addWidget(labelFor(m_styleList, "Font st&yle:"), 0, 1);
+    grid->addWidget(labelFor(m_styleList, tr("Font st&yle:")), 0, 1);
     grid->addWidget(m_styleList, 1, 1);
     connect(m_styleList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < static_cast<int>(m_styles.size())) {
@@ -137,7 +138,7 @@ void FilteredFontDialog::buildControls(bool filterFonts) {
         }
     }
     m_size->setEditText(sizeText(m_sampleTenths));
-    grid->addWidget(labelFor(m_size, "&Size:"), 0, 2);
+    grid->addWidget(labelFor(m_size, tr("&Size:")), 0, 2);
     grid->addWidget(m_size, 1, 2, Qt::AlignTop);
     connect(m_size, &QComboBox::editTextChanged, this, [this](const QString& text) {
         const std::optional<int> tenths = parseFontSize(text.toStdString());
@@ -147,28 +148,28 @@ void FilteredFontDialog::buildControls(bool filterFonts) {
         }
     });
 
-    auto* effects = new QGroupBox("Effects", this);
+    auto* effects = new QGroupBox(tr("Effects"), this);
     auto* effectsLayout = new QVBoxLayout(effects);
-    m_strikeOut = new QCheckBox("Stri&keout", effects);
+    m_strikeOut = new QCheckBox(tr("Stri&keout"), effects);
     m_strikeOut->setObjectName("strikeOut");
     m_strikeOut->setChecked(m_style.strikeOut);
-    m_underline = new QCheckBox("&Underline", effects);
+    m_underline = new QCheckBox(tr("&Underline"), effects);
     m_underline->setObjectName("underline");
     m_underline->setChecked(m_style.underline);
     m_colour = new QComboBox(effects);
     m_colour->setObjectName("colour");
     for (const NamedColour& entry : kColours) {
-        addColour(*m_colour, entry.name, entry.colour);
+        addColour(*m_colour, tr(entry.name), entry.colour);
     }
     int colourIndex = m_colour->findData(m_setting.colour);
     if (colourIndex < 0) {
-        addColour(*m_colour, "Custom", m_setting.colour);
+        addColour(*m_colour, tr("Custom"), m_setting.colour);
         colourIndex = m_colour->count() - 1;
     }
     m_colour->setCurrentIndex(colourIndex);
     effectsLayout->addWidget(m_strikeOut);
     effectsLayout->addWidget(m_underline);
-    effectsLayout->addWidget(labelFor(m_colour, "&Colour:"));
+    effectsLayout->addWidget(labelFor(m_colour, tr("&Colour:")));
     effectsLayout->addWidget(m_colour);
     grid->addWidget(effects, 3, 0);
     for (QCheckBox* box : {m_strikeOut, m_underline}) {
@@ -176,11 +177,11 @@ void FilteredFontDialog::buildControls(bool filterFonts) {
     }
     connect(m_colour, &QComboBox::currentIndexChanged, this, &FilteredFontDialog::showSample);
 
-    auto* sampleGroup = new QGroupBox("Sample", this);
+    auto* sampleGroup = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleGroup);
-    m_sample = new QLabel("AaBbYyZz", sampleGroup);
+    m_sample = new QLabel(tr("AaBbYyZz"), sampleGroup);
     m_sample->setObjectName("sample");
-    m_sample->setAccessibleName("Sample");
+    m_sample->setAccessibleName(tr("Sample"));
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setFrameShape(QFrame::StyledPanel);
     m_sample->setFixedSize(260, 80);
@@ -227,7 +228,7 @@ void FilteredFontDialog::showSample() {
     palette.setColor(QPalette::WindowText, qColour(choice.colour));
     m_sample->setPalette(palette);
     const QListWidgetItem* style = m_styleList->currentItem();
-    m_sample->setAccessibleDescription(QString("%1, %2 points%3")
+    m_sample->setAccessibleDescription(tr("%1, %2 points%3")
                                            .arg(font.family(), sizeText(choice.sizeTenths),
                                                 style ? ", " + style->text() : QString()));
 }
@@ -251,10 +252,9 @@ FontChoice FilteredFontDialog::choiceAt(int sizeTenths) const {
 void FilteredFontDialog::accept() {
     const std::optional<int> tenths = parseFontSize(m_size->currentText().toStdString());
     if (!tenths || *tenths < m_limits.minimum * 10 || *tenths > m_limits.maximum * 10) {
-        showDialogMessage(this,
-                          QString::asprintf(kTextFontSizeLimits, m_limits.minimum, m_limits.maximum)
-                              .toUtf8()
-                              .constData());
+        showDialogMessage(
+            this, fillNumbers(translated(kTextFontSizeLimits), {m_limits.minimum, m_limits.maximum})
+                      .c_str());
         m_size->setFocus();
         m_size->lineEdit()->selectAll();
         return;

@@ -18,8 +18,8 @@ constexpr std::uint32_t kCheckSucceeded = 1u << 30;
 constexpr std::uint32_t kNewerPublished = 1u << 31;
 constexpr std::uint32_t kVersionBits = (1u << 29) - 1;
 
-QString versionText(const char* format, int version) {
-    return QString::asprintf(format, version >> 16, version & 0xFFFF);
+QString versionText(const QString& format, int version) {
+    return format.arg(version >> 16).arg(version & 0xFFFF);
 }
 
 // Day, month and year in the order of the locale's short date format; day/month/year when the
@@ -44,9 +44,9 @@ QString localeOrderedDate(int yyyymmdd) {
 }  // namespace
 
 QString lastCheckedText(int lastCheckDate, int checkCount) {
-    const QString prefix = QStringLiteral("Date last checked: ");
+    const QString prefix = GeneralPage::tr("Date last checked: ");
     if (checkCount == 0 || lastCheckDate == kNeverChecked) {
-        return prefix + "not checked";
+        return prefix + GeneralPage::tr("not checked");
     }
     return prefix + localeOrderedDate(lastCheckDate);
 }
@@ -96,8 +96,9 @@ GeneralPage::GeneralPage(const GeneralValues& values, int ownVersion, UpdateActi
     grid->addWidget(m_webUpdates, 0, 0);
     grid->addWidget(m_interval, 0, 1);
     grid->addWidget(new QLabel(tr("days"), updates), 0, 2);
-    grid->addWidget(new QLabel(versionText("This installed version: %i.%i.", ownVersion), updates),
-                    1, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(versionText(tr("This installed version: %1.%2."), ownVersion), updates), 1, 0, 1,
+        3);
     grid->addWidget(m_latest, 2, 0, 1, 3);
     grid->addWidget(m_download, 3, 0, 1, 3);
     grid->addWidget(m_lastChecked, 4, 0, 1, 2);
@@ -136,8 +137,8 @@ void GeneralPage::showLatestVersion(int version) {
         m_download->setEnabled(false);
         return;
     }
-    m_latest->setText(versionText("Latest version: %i.%i.", version));
-    m_download->setText(versionText("Go to download page for ver. %i.%i.", version));
+    m_latest->setText(versionText(tr("Latest version: %1.%2."), version));
+    m_download->setText(versionText(tr("Go to download page for ver. %1.%2."), version));
     m_download->setEnabled(m_ownVersion < version);
 }
 

@@ -28,15 +28,15 @@ HtmlFormatPage::HtmlFormatPage(const HtmlFormat& format, QWidget* parent)
     : SheetPage(parent),
       m_format(format),
       m_fonts(new QComboBox(this)),
-      m_fontGroup(new QGroupBox("Melvore Html Font", this)),
-      m_colourGroup(new QGroupBox("Colour settings", this)),
-      m_preview(new QLabel("Colour settings", this)),
-      m_inlineStyle(new QCheckBox("Enable inline style", this)),
-      m_language(new QCheckBox("Incl. Language tag", this)) {
+      m_fontGroup(new QGroupBox(tr("Melvore Html Font"), this)),
+      m_colourGroup(new QGroupBox(tr("Colour settings"), this)),
+      m_preview(new QLabel(tr("Colour settings"), this)),
+      m_inlineStyle(new QCheckBox(tr("Enable inline style"), this)),
+      m_language(new QCheckBox(tr("Incl. Language tag"), this)) {
     auto* layout = new QVBoxLayout(this);
 
     m_fonts->setObjectName("htmlFont");
-    m_fonts->setAccessibleName("Melvore Html Font");
+    m_fonts->setAccessibleName(tr("Melvore Html Font"));
     for (const char* font : kHtmlFonts) {
         m_fonts->addItem(font);
     }
@@ -53,16 +53,16 @@ HtmlFormatPage::HtmlFormatPage(const HtmlFormat& format, QWidget* parent)
     (new QVBoxLayout(m_fontGroup))->addWidget(m_fonts);
     layout->addWidget(m_fontGroup);
 
-    auto* text = new QPushButton("&Text", m_colourGroup);
-    auto* background = new QPushButton("&Background", m_colourGroup);
-    auto* defaults = new QPushButton("&Default", m_colourGroup);
+    auto* text = new QPushButton(tr("&Text"), m_colourGroup);
+    auto* background = new QPushButton(tr("&Background"), m_colourGroup);
+    auto* defaults = new QPushButton(tr("&Default"), m_colourGroup);
     connect(text, &QPushButton::clicked, this,
-            [this] { chooseColour(m_format.textColour, "Text colour"); });
+            [this] { chooseColour(m_format.textColour, QT_TR_NOOP("Text colour")); });
     connect(background, &QPushButton::clicked, this,
-            [this] { chooseColour(m_format.backgroundColour, "Background colour"); });
+            [this] { chooseColour(m_format.backgroundColour, QT_TR_NOOP("Background colour")); });
     connect(defaults, &QPushButton::clicked, this, &HtmlFormatPage::setDefaults);
     m_preview->setObjectName("colourPreview");
-    m_preview->setAccessibleName("Colour preview");
+    m_preview->setAccessibleName(tr("Colour preview"));
     m_preview->setAutoFillBackground(true);
     auto* colours = new QVBoxLayout(m_colourGroup);
     colours->addWidget(m_preview);
@@ -100,7 +100,7 @@ HtmlFormat HtmlFormatPage::format() const {
 
 void HtmlFormatPage::chooseColour(int& colour, const char* title) {
     QColorDialog chooser(qColour(colour), this);
-    chooser.setWindowTitle(title);
+    chooser.setWindowTitle(tr(title));
     chooser.setOption(QColorDialog::DontUseNativeDialog);
     if (runModal(chooser) == QDialog::Accepted) {
         colour = static_cast<int>(chooser.selectedColor().rgb() & 0xFFFFFFu);

@@ -17,22 +17,25 @@ MidiOutPage::MidiOutPage(const std::string& deviceName, std::vector<DeviceInfo> 
       m_deviceList(new QComboBox(this)),
       m_features(new QListWidget(this)) {
     auto* grid = new QGridLayout(this);
-    auto* deviceLabel = new QLabel(kTextOutputDevice, this);
+    const QString outputDevice = QString::fromStdString(translated(kTextOutputDevice));
+    auto* deviceLabel = new QLabel(outputDevice, this);
     deviceLabel->setBuddy(m_deviceList);
     m_deviceList->setObjectName("deviceList");
-    m_deviceList->setAccessibleName(kTextOutputDevice);
+    m_deviceList->setAccessibleName(outputDevice);
     grid->addWidget(deviceLabel, 0, 0, 1, 2);
     grid->addWidget(m_deviceList, 1, 0, 1, 2);
-    m_technology = addValue(kTextTechnology, kTextTechnologyUnrecognised);
+    m_technology =
+        addValue(kTextTechnology, QString::fromStdString(translated(kTextTechnologyUnrecognised)));
     m_technology->setObjectName("technology");
     m_voices = addValue(kTextNumberOfVoices, {});
     m_voices->setObjectName("voices");
     m_notes = addValue(kTextNumberOfNotes, {});
     m_notes->setObjectName("notes");
-    auto* featuresLabel = new QLabel(kTextFeaturesSupported, this);
+    const QString features = QString::fromStdString(translated(kTextFeaturesSupported));
+    auto* featuresLabel = new QLabel(features, this);
     featuresLabel->setBuddy(m_features);
     m_features->setObjectName("features");
-    m_features->setAccessibleName(kTextFeaturesSupported);
+    m_features->setAccessibleName(features);
     m_features->setSortingEnabled(true);
     const int row = grid->rowCount();
     grid->addWidget(featuresLabel, row, 0, Qt::AlignTop);
@@ -57,7 +60,8 @@ MidiOutPage::MidiOutPage(const std::string& deviceName, std::vector<DeviceInfo> 
     connect(m_deviceList, &QComboBox::activated, this, [this] { setModified(true); });
 }
 
-QLabel* MidiOutPage::addValue(const char* label, const QString& text) {
+QLabel* MidiOutPage::addValue(const Text& name, const QString& text) {
+    const QString label = QString::fromStdString(translated(name));
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
     auto* value = new QLabel(text, this);

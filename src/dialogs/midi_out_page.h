@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "dialogs/sheet_page.h"
 
 #include "sound/device_info.h"
@@ -30,7 +31,7 @@ private:
     void pick(int position);
     void selectName();
     void showCapabilities();
-    QLabel* addValue(const char* label, const QString& text);
+    QLabel* addValue(const Text& name, const QString& text);
 
     std::vector<DeviceInfo> m_devices;
     std::string m_deviceName;

@@ -10,7 +10,13 @@ namespace melvore {
 
 namespace {
 
-const std::array<const char*, 6> kStringNames = {"6th", "5th", "4th", "3rd", "2nd", "1st"};
+const std::array<const char*, 6> kStringNames = {
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "6th"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "5th"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "4th"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::NoteDiagramInput", "1st")};
 
 QRect toQRect(const DiagramRect& rect) {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
@@ -18,7 +24,8 @@ QRect toQRect(const DiagramRect& rect) {
 
 // Row 1 is the open string; row r is fret r + the fret number - 2.
 QString rowText(int row, int fretNumber) {
-    return row == 1 ? QString("open") : QString("fret %1").arg(row + fretNumber - 2);
+    return row == 1 ? NoteDiagramInput::tr("open")
+                    : NoteDiagramInput::tr("fret %1").arg(row + fretNumber - 2);
 }
 
 }  // namespace
@@ -122,16 +129,16 @@ void NoteDiagramInput::describe() {
     QStringList marks;
     for (int string = 0; string < kStringCount; ++string) {
         if (const int row = m_entry.dotRow(string)) {
-            marks << QString("%1 string %2 %3")
-                         .arg(kStringNames[string], rowText(row, m_entry.fretNumber()),
+            marks << tr("%1 string %2 %3")
+                         .arg(tr(kStringNames[string]), rowText(row, m_entry.fretNumber()),
                               QString::fromStdString(m_noteNames[string]));
         }
     }
     const QString cursor =
-        QString("Cursor on the %1 string, %2")
-            .arg(kStringNames[m_cursor.string], rowText(m_cursor.row, m_entry.fretNumber()));
+        tr("Cursor on the %1 string, %2")
+            .arg(tr(kStringNames[m_cursor.string]), rowText(m_cursor.row, m_entry.fretNumber()));
     setAccessibleDescription(
-        QString("%1. %2.").arg(cursor, marks.isEmpty() ? "No marks" : marks.join(", ")));
+        tr("%1. %2.").arg(cursor, marks.isEmpty() ? tr("No marks") : marks.join(", ")));
 }
 
 }  // namespace melvore

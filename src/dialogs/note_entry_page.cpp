@@ -25,8 +25,9 @@ void NoteEntryPage::lookUp() {
 
 void NoteEntryPage::addChord() {
     if (noteMask() == 0) {
-        QMessageBox box(QMessageBox::Warning, kNoteEntryCaption, kTextNoNotesSelected,
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, kNoteEntryCaption,
+                        QString::fromStdString(translated(kTextNoNotesSelected)), QMessageBox::Ok,
+                        this);
         box.exec();
         return;
     }

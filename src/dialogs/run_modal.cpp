@@ -5,6 +5,12 @@
 
 namespace melvore {
 
+namespace {
+
+constexpr const char* kProgramName = "Melvore";
+
+}  // namespace
+
 int runModal(QDialog& dialog) {
     const int result = dialog.exec();
     if (QWidget* window = dialog.parentWidget()) {
@@ -14,7 +20,7 @@ int runModal(QDialog& dialog) {
 }
 
 void showDialogMessage(QWidget* parent, const char* text) {
-    QMessageBox box(QMessageBox::NoIcon, "Melvore", QString::fromUtf8(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, kProgramName, QString::fromUtf8(text), QMessageBox::Ok,
                     parent);
     runModal(box);
 }

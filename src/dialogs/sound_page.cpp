@@ -26,12 +26,12 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
       m_midi(midi),
       m_instruments(new QComboBox(this)) {
     auto* grid = new QGridLayout(this);
-    auto* instrumentLabel = new QLabel("Instrument", this);
+    auto* instrumentLabel = new QLabel(tr("Instrument"), this);
     instrumentLabel->setBuddy(m_instruments);
     m_instruments->setObjectName("instrumentList");
-    m_instruments->setAccessibleName("Instrument");
-    for (const char* name : kInstrumentNames) {
-        m_instruments->addItem(name);
+    m_instruments->setAccessibleName(tr("Instrument"));
+    for (const Text& name : kInstrumentNames) {
+        m_instruments->addItem(QString::fromStdString(translated(name)));
     }
     const int program = sound.instrument - kFirstInstrument;
     m_instruments->setCurrentIndex(program >= 0 && program <= 127 ? program : -1);
@@ -42,18 +42,20 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
     grid->addWidget(instrumentLabel, 0, 0, 1, 4);
     grid->addWidget(m_instruments, 1, 0, 1, 4);
 
-    m_velocity = addValue("Velocity:", "0", "127", 0, 127, 5, sound.velocity, 3);
+    m_velocity = addValue(QT_TR_NOOP("Velocity:"), "0", "127", 0, 127, 5, sound.velocity, 3);
     m_velocity->setObjectName("velocity");
-    m_duration = addValue("Note Duration:", "1", "9999ms", 1, 9999, 100, sound.duration, 4);
+    m_duration = addValue(QT_TR_NOOP("Note Duration:"), "1", QT_TR_NOOP("9999ms"), 1, 9999, 100,
+                          sound.duration, 4);
     m_duration->setObjectName("duration");
-    m_separation = addValue("Note Separation:", "0", "2000ms", 0, 2000, 100, sound.separation, 4);
+    m_separation = addValue(QT_TR_NOOP("Note Separation:"), "0", QT_TR_NOOP("2000ms"), 0, 2000, 100,
+                            sound.separation, 4);
     m_separation->setObjectName("separation");
 
-    auto* defaults = new QPushButton("&Default", this);
+    auto* defaults = new QPushButton(tr("&Default"), this);
     defaults->setObjectName("defaultButton");
     defaults->setAutoDefault(false);
     connect(defaults, &QPushButton::clicked, this, &SoundPage::setDefaults);
-    auto* testButton = new QPushButton("&Test", this);
+    auto* testButton = new QPushButton(tr("&Test"), this);
     testButton->setObjectName("testButton");
     testButton->setAutoDefault(false);
     connect(testButton, &QPushButton::clicked, this, &SoundPage::test);
@@ -72,8 +74,8 @@ QScrollBar* SoundPage::addValue(const char* label, const char* low, const char* 
     bar->setPageStep(pageStep);
     bar->setValue(value);
     bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setAccessibleName(QString(label).chopped(1));
-    auto* name = new QLabel(label, this);
+    bar->setAccessibleName(tr(label).chopped(1));
+    auto* name = new QLabel(tr(label), this);
     auto* shown = new QLabel(this);
     const auto show = [shown, width](int number) {
         shown->setText(QString("%1").arg(number, width));
@@ -83,9 +85,9 @@ QScrollBar* SoundPage::addValue(const char* label, const char* low, const char* 
     connect(bar, &QScrollBar::valueChanged, this, [this] { setModified(true); });
     grid->addWidget(name, row, 0);
     grid->addWidget(shown, row, 3);
-    grid->addWidget(new QLabel(low, this), row + 1, 0);
+    grid->addWidget(new QLabel(tr(low), this), row + 1, 0);
     grid->addWidget(bar, row + 1, 1, 1, 2);
-    grid->addWidget(new QLabel(high, this), row + 1, 3);
+    grid->addWidget(new QLabel(tr(high), this), row + 1, 3);
     return bar;
 }
 

@@ -13,8 +13,13 @@ namespace melvore {
 namespace {
 
 // What the strings are called, from the 1st (index 0) to the 6th.
-constexpr std::array<const char*, kStringCount> kStringNames = {"1st", "2nd", "3rd",
-                                                                "4th", "5th", "6th"};
+constexpr std::array<const char*, kStringCount> kStringNames = {
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "1st"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "2nd"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "3rd"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "4th"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "5th"),
+    QT_TRANSLATE_NOOP("melvore::TuningPage", "6th")};
 
 QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -32,8 +37,8 @@ TuningPage::TuningPage(const Tuning& tuning, const NoteNameTable& names, bool so
       m_names(names),
       m_sound(sound),
       m_midi(midi),
-      m_soundOnAdjust(new QCheckBox("Enable sound on adjusting tuning", this)),
-      m_regular(makeButton("Set &Regular", "regularButton", this)),
+      m_soundOnAdjust(new QCheckBox(tr("Enable sound on adjusting tuning"), this)),
+      m_regular(makeButton(tr("Set &Regular"), "regularButton", this)),
       m_openTuning(makeButton(QString(), "openTuningButton", this)),
       m_openTuningName(new QLabel(this)) {
     auto* grid = new QGridLayout(this);
@@ -48,10 +53,10 @@ TuningPage::TuningPage(const Tuning& tuning, const NoteNameTable& names, bool so
     grid->addWidget(m_soundOnAdjust, 2, 0, 1, kStringCount);
 
     connect(m_regular, &QPushButton::clicked, this, &TuningPage::setRegular);
-    m_openTuning->setAccessibleDescription("Sets the open tuning it names");
+    m_openTuning->setAccessibleDescription(tr("Sets the open tuning it names"));
     connect(m_openTuning, &QPushButton::clicked, this, &TuningPage::setNextOpenTuning);
     m_openTuningName->setObjectName("openTuningName");
-    m_openTuningName->setAccessibleName("Open tuning");
+    m_openTuningName->setAccessibleName(tr("Open tuning"));
     grid->addWidget(m_regular, 3, 0, 1, 2);
     grid->addWidget(m_openTuning, 3, 2, 1, 2);
     grid->addWidget(m_openTuningName, 3, 4, 1, 2);
@@ -59,16 +64,16 @@ TuningPage::TuningPage(const Tuning& tuning, const NoteNameTable& names, bool so
 }
 
 void TuningPage::addString(int string, int column) {
-    const QString name = kStringNames[string];
-    auto* tuner = new StringTuner(name + " string", this);
+    const QString name = tr(kStringNames[string]);
+    auto* tuner = new StringTuner(tr("%1 string").arg(name), this);
     tuner->setObjectName(QString("tuner%1").arg(string + 1));
-    tuner->setAccessibleDescription("Up and Down retune the string a semitone");
+    tuner->setAccessibleDescription(tr("Up and Down retune the string a semitone"));
     connect(tuner, &StringTuner::stepped, this,
             [this, string](int direction) { retune(string, direction); });
     m_tuners[string] = tuner;
 
     auto* soundButton = makeButton(name, QString("sound%1").arg(string + 1), this);
-    soundButton->setAccessibleName("Sound the " + name + " string");
+    soundButton->setAccessibleName(tr("Sound the %1 string").arg(name));
     connect(soundButton, &QPushButton::clicked, this, [this, string] { sound(string); });
 
     auto* grid = static_cast<QGridLayout*>(layout());
@@ -113,7 +118,7 @@ void TuningPage::showTuning() {
     m_cycle = recognizeOpenTuning(m_tuning);
     m_regular->setEnabled(!hasStandardPitches(m_tuning));
     m_openTuningName->setText(m_cycle.current == 0 ? QString() : openTuning(m_cycle.current).name);
-    m_openTuning->setText(QString("Set &") + openTuning(m_cycle.next).name);
+    m_openTuning->setText(tr("Set &%1").arg(openTuning(m_cycle.next).name));
 }
 
 }  // namespace melvore

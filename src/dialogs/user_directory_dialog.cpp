@@ -118,7 +118,7 @@ void UserDirectoryDialog::choose(NoteMask mask, FlatFlags flatFlags) {
 std::optional<std::size_t> UserDirectoryDialog::selectedEntry() {
     QListWidgetItem* item = m_list->currentItem();
     if (item == nullptr || !item->isSelected()) {
-        showDialogMessage(this, kTextNoSelection);
+        showDialogMessage(this, translated(kTextNoSelection).c_str());
         return std::nullopt;
     }
     return findUserChord(m_doc.userDirectory().entries(), item->text().toStdString());
@@ -169,7 +169,7 @@ void UserDirectoryDialog::deleteEntry() {
 
 void UserDirectoryDialog::accept() {
     if (m_chosenMask == 0 && m_chosenFlatFlags == 0 && !m_doc.userDirectory().entries().empty()) {
-        showDialogMessage(this, kTextNoSelection);
+        showDialogMessage(this, translated(kTextNoSelection).c_str());
         return;
     }
     QDialog::accept();

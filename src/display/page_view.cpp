@@ -32,26 +32,26 @@ constexpr int kFirstChordSize = 50;
 // What a screen reader says of the view: its mode as the name, what it shows as description.
 QString modeName(const ChordDocument& doc) {
     if (doc.scratchPadMode()) {
-        return "Scratch pad";
+        return PageView::tr("Scratch pad");
     }
-    return doc.chordDisplay() ? "Chord display" : "Fretboard";
+    return doc.chordDisplay() ? PageView::tr("Chord display") : PageView::tr("Fretboard");
 }
 
 QString shownContents(const ChordDocument& doc) {
     if (doc.scratchPadMode()) {
-        return QString("%1 chords").arg(doc.scratchPad().count());
+        return PageView::tr("%1 chords").arg(doc.scratchPad().count());
     }
     if (doc.noteMask() == 0) {
-        return "No chord";
+        return PageView::tr("No chord");
     }
     const QString name = QString::fromStdString(doc.chordName());
     if (!doc.chordDisplay()) {
         return name;
     }
     if (doc.voicingCount() == 0) {
-        return name + ", no chords";
+        return PageView::tr("%1, no chords").arg(name);
     }
-    return QString("%1, page %2 of %3, %4 chords")
+    return PageView::tr("%1, page %2 of %3, %4 chords")
         .arg(name)
         .arg(doc.currentPage() + 1)
         .arg(doc.pageCount())
@@ -62,7 +62,7 @@ QString contentDescription(const ChordDocument& doc) {
     if (!doc.somethingMarked()) {
         return shownContents(doc);
     }
-    return QString("%1, %2 marked")
+    return PageView::tr("%1, %2 marked")
         .arg(shownContents(doc))
         .arg(doc.markedFrames().positions.size());
 }
@@ -80,7 +80,8 @@ PageView::PageView(const ChordDocument& doc, Settings& settings, QWidget* parent
     m_dpi.readOnce(logicalDpiX(), logicalDpiY());
     m_scrollSizes = initialScrollSizes(kFirstChordSize, screenScale());
     m_headerMenu->setObjectName("headerMenu");
-    m_headerMenu->addAction(kTextAddChordToUserDirectory, this, &PageView::addChordRequested);
+    m_headerMenu->addAction(QString::fromStdString(translated(kTextAddChordToUserDirectory)), this,
+                            &PageView::addChordRequested);
     applyScrollBars();
     describe();
 }

@@ -372,7 +372,7 @@ void ChordDocument::finishChordChange(ChordSource source) {
     if (m_voicings.count != 0 || m_noteMask == 0) {
         m_history.recordChord(m_noteMask, historyLimit(), source == ChordSource::ChordDirectory);
     } else {
-        m_pendingMessage = kTextNoChordsFound;
+        m_pendingMessage = translated(kTextNoChordsFound);
     }
 }
 
@@ -527,7 +527,7 @@ Caption ChordDocument::caption(const std::optional<ScreenMetrics>& screen) const
     facts.voicingCount = m_voicings.count;
     facts.currentPage = m_currentPage;
     facts.pageCount = m_pageCount;
-    const std::string title = m_scratchPadMode ? std::string(kTextScratchPad) : m_chordName;
+    const std::string title = m_scratchPadMode ? translated(kTextScratchPad) : m_chordName;
     return {title, title, statusText(facts)};
 }
 

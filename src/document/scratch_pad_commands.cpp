@@ -61,16 +61,16 @@ MarkedFrames ChordDocument::markedFrames() const {
 ScratchPadCopy ChordDocument::copyToScratchPad() {
     const Batch batch(*this);
     if (m_voicings.count == 0) {
-        m_pendingMessage = kTextMarkWholeChordToCopy;
+        m_pendingMessage = translated(kTextMarkWholeChordToCopy);
         return ScratchPadCopy::NothingMarked;
     }
     if (m_scratchPad.full()) {
-        m_pendingMessage = kTextScratchPadFull;
+        m_pendingMessage = translated(kTextScratchPadFull);
         return ScratchPadCopy::Full;
     }
     const MarkedFrames marked = markedFrames();
     if (!marked.wholeFrame) {
-        m_pendingMessage = kTextMarkWholeChordToCopy;
+        m_pendingMessage = translated(kTextMarkWholeChordToCopy);
         return ScratchPadCopy::NothingMarked;
     }
     // A whole page of 36 is never copied.
@@ -117,7 +117,7 @@ std::optional<int> ChordDocument::chooseScratchPadAttributesEntry() {
     const Batch batch(*this);
     const MarkedFrames marked = m_scratchPadMode ? markedFrames() : MarkedFrames{};
     if (marked.positions.empty()) {
-        m_pendingMessage = kTextMarkWholeChordToEdit;
+        m_pendingMessage = translated(kTextMarkWholeChordToEdit);
         return std::nullopt;
     }
     return marked.positions.front();

@@ -19,7 +19,7 @@ constexpr int kLargeFontDpi = 120;
 constexpr int kMostCompactLevel = 6;
 
 struct Compactness {
-    const char* prefix;
+    Text prefix;
     int level;
 };
 
@@ -62,10 +62,10 @@ std::string tuningText(const StatusFacts& facts) {
 
 std::string statusText(const StatusFacts& facts) {
     Compactness compact = compactnessFor(facts.screen);
-    std::string status = compact.prefix + tuningText(facts);
+    std::string status = translated(compact.prefix) + tuningText(facts);
     if (facts.scratchPadMode) {
         if (facts.scratchPadCount != 0) {
-            status += fillNumbers(kTextScratchPadCount, {facts.scratchPadCount});
+            status += fillNumbers(translated(kTextScratchPadCount), {facts.scratchPadCount});
         }
         return status;
     }
@@ -76,16 +76,16 @@ std::string statusText(const StatusFacts& facts) {
     if (level != 0 && facts.chordDisplayShown) {
         --level;
         if (level <= kMostCompactLevel) {
-            status += fillNumbers(kTextInversionsCompact, {facts.voicingCount});
+            status += fillNumbers(translated(kTextInversionsCompact), {facts.voicingCount});
         } else {
-            status += fillNumbers(kTextInversionsShortest, {facts.voicingCount});
+            status += fillNumbers(translated(kTextInversionsShortest), {facts.voicingCount});
             level -= 3;
         }
     } else {
-        status += fillNumbers(kTextInversions, {facts.voicingCount});
+        status += fillNumbers(translated(kTextInversions), {facts.voicingCount});
     }
     if (facts.chordDisplayShown) {
-        status += fillNumbers(level == 0 ? kTextPageOf : kTextPageCompact,
+        status += fillNumbers(translated(level == 0 ? kTextPageOf : kTextPageCompact),
                               {facts.currentPage + 1, facts.pageCount});
     }
     return status;

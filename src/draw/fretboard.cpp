@@ -53,7 +53,7 @@ void drawNoteNames(Surface& surface, const ChordDocument& doc, int u, const Scre
 std::string tuningLineText(const ChordDocument& doc) {
     std::string name;
     const bool named = recognizeTuning(doc.tuning().notes, name) != 0;
-    std::string line = kTextTuningPrefix;
+    std::string line = translated(kTextTuningPrefix);
     if (named) {
         line += name + " (";
     }

@@ -29,7 +29,7 @@ void drawPrintedLines(Surface& surface, const PaintContext& context, const Chord
     }
     surface.selectFont(noteFont);
     writeText(surface, pageNumberAt(u, chords.scratchPad),
-              fillNumbers(kTextPrintedPageNumber, {page + 1}));
+              fillNumbers(translated(kTextPrintedPageNumber), {page + 1}));
 }
 
 }  // namespace melvore

@@ -379,16 +379,16 @@ Result<PageReading> readPageFile(const TextFiles& files, const std::string& path
     return readPage(text.value(), path);
 }
 
-const char* refusalText(PageRefusal refusal) {
+std::string refusalText(PageRefusal refusal) {
     switch (refusal) {
         case PageRefusal::Fretboard:
-            return kTextPageIsFretboard;
+            return translated(kTextPageIsFretboard);
         case PageRefusal::NoChords:
-            return kTextPageHoldsNoChords;
+            return translated(kTextPageHoldsNoChords);
         case PageRefusal::Damaged:
-            return kTextPageDamaged;
+            return translated(kTextPageDamaged);
     }
-    return kTextPageHoldsNoChords;
+    return translated(kTextPageHoldsNoChords);
 }
 
 }  // namespace melvore

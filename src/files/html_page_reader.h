@@ -47,6 +47,6 @@ PageReading readPage(std::string_view text, const std::string& fileName);
 Result<PageReading> readPageFile(const TextFiles& files, const std::string& path);
 
 // The one-line reason a refusal gives the user.
-const char* refusalText(PageRefusal refusal);
+std::string refusalText(PageRefusal refusal);
 
 }  // namespace melvore

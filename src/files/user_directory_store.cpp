@@ -56,8 +56,8 @@ void UserDirectoryStore::moveOldFile(UserDirLoad& load) {
     }
     const std::string newPath = pathIn(*m_documents, kUserDirFileName);
     if (!m_places.makeFolder(*m_documents) || !m_places.copy(m_path, newPath)) {
-        load.warnings.push_back(kTextCopyFile + m_path + kTextCopyFileTo + newPath +
-                                kTextCopyFileFailed);
+        load.warnings.push_back(translated(kTextCopyFile) + m_path + translated(kTextCopyFileTo) +
+                                newPath + translated(kTextCopyFileFailed));
         return;
     }
     const std::string backup = pathIn(m_places.workingFolder(), kOldUserDirBackupName);

@@ -4,9 +4,9 @@
 
 namespace melvore {
 
-std::string fillNumbers(const char* pattern, std::initializer_list<int> numbers) {
+std::string fillNumbers(std::string_view pattern, std::initializer_list<int> numbers) {
     std::string text;
-    const std::string_view rest(pattern);
+    const std::string_view rest = pattern;
     auto next = numbers.begin();
     std::size_t from = 0;
     for (std::size_t at = rest.find("%i"); at != std::string_view::npos && next != numbers.end();

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/strings.h"
+
 // Where the maker's pages are.
 namespace melvore {
 
@@ -13,7 +15,7 @@ inline constexpr const char* kProductHost = "daskor.com";
 // "Please visit " and the address without its scheme, for when no browser opens.
 inline std::string visitText(std::string_view address) {
     const std::size_t scheme = address.find("://");
-    return "Please visit " +
+    return translated(kTextPleaseVisit) +
            std::string(scheme == std::string_view::npos ? address : address.substr(scheme + 3));
 }
 

@@ -15,10 +15,10 @@ namespace melvore {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     registerHelpResource();
-    setWindowTitle("Melvore Help");
+    setWindowTitle(tr("Melvore Help"));
     auto* guide = new QTextBrowser(this);
     guide->setObjectName("guide");
-    guide->setAccessibleName("User guide");
+    guide->setAccessibleName(tr("User guide"));
     guide->setSource(QUrl("qrc:/help/user_guide.html"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

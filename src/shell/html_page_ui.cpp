@@ -1,5 +1,6 @@
 #include "shell/html_page_ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,10 +49,12 @@ std::optional<std::string> writePage(ChordDocument& doc, const SettingsRecord& s
 
 std::optional<std::string> runSaveAsHtml(QWidget* parent, ChordDocument& doc,
                                          const SettingsRecord& settings, const ViewFaces& faces) {
-    QFileDialog dialog(parent, "Save As HTML");
+    QFileDialog dialog(parent, QCoreApplication::translate("HtmlPageUi", "Save As HTML"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({"HTML Files (*.html *.htm)", "SHTML Files (*.shtml)",
-                           "Plain Text (*.txt)", "All Files (*)"});
+    dialog.setNameFilters({QCoreApplication::translate("HtmlPageUi", "HTML Files (*.html *.htm)"),
+                           QCoreApplication::translate("HtmlPageUi", "SHTML Files (*.shtml)"),
+                           QCoreApplication::translate("HtmlPageUi", "Plain Text (*.txt)"),
+                           QCoreApplication::translate("HtmlPageUi", "All Files (*)")});
     dialog.selectFile(QString::fromStdString(suggestedPageName(doc)) + ".html");
     const std::optional<QString> path = chooseFile(dialog);
     return path ? writePage(doc, settings, faces, *path) : std::nullopt;
@@ -67,10 +70,13 @@ std::optional<std::string> runSaveHtml(QWidget* parent, ChordDocument& doc,
 }
 
 std::optional<std::string> runLoadHtml(QWidget* parent, ChordDocument& doc) {
-    QFileDialog dialog(parent, "Load HTML to Scratch Pad");
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("HtmlPageUi", "Load HTML to Scratch Pad"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({"HTML Files (*.html *.htm)", "SHTML Files (*.shtml)", "All Files (*)"});
+    dialog.setNameFilters({QCoreApplication::translate("HtmlPageUi", "HTML Files (*.html *.htm)"),
+                           QCoreApplication::translate("HtmlPageUi", "SHTML Files (*.shtml)"),
+                           QCoreApplication::translate("HtmlPageUi", "All Files (*)")});
     const std::optional<QString> path = chooseFile(dialog);
     if (!path) {
         return std::nullopt;

@@ -8,7 +8,8 @@ namespace melvore {
 
 namespace {
 
-constexpr const char* kIdlePrompt = "For Help, press F1";
+constexpr const char* kIdlePrompt =
+    QT_TRANSLATE_NOOP("melvore::MainStatusBar", "For Help, press F1");
 
 QLabel* addPane(QStatusBar* bar, const QString& name, const QString& widest) {
     auto* pane = new QLabel(bar);
@@ -23,15 +24,15 @@ QLabel* addPane(QStatusBar* bar, const QString& name, const QString& widest) {
 }  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
-    m_messagePane = new QLabel(kIdlePrompt, this);
-    m_messagePane->setAccessibleName("Message");
+    m_messagePane = new QLabel(tr(kIdlePrompt), this);
+    m_messagePane->setAccessibleName(tr("Message"));
     addWidget(m_messagePane, 1);
-    m_chordPane = addPane(this, "Chord", QString());
-    m_statusPane = addPane(this, "Status", QString());
+    m_chordPane = addPane(this, tr("Chord"), QString());
+    m_statusPane = addPane(this, tr("Status"), QString());
     m_statusPane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_caps = addPane(this, "Caps Lock", "CAP");
-    m_num = addPane(this, "Num Lock", "NUM");
-    m_scroll = addPane(this, "Scroll Lock", "SCRL");
+    m_caps = addPane(this, tr("Caps Lock"), tr("CAP"));
+    m_num = addPane(this, tr("Num Lock"), tr("NUM"));
+    m_scroll = addPane(this, tr("Scroll Lock"), tr("SCRL"));
     refreshLockKeys();
 }
 
@@ -44,7 +45,7 @@ void MainStatusBar::setPanes(const QString& chordPane, const QString& statusPane
 }
 
 void MainStatusBar::showNotice(const QString& notice) {
-    const QString text = notice.isEmpty() ? QString(kIdlePrompt) : notice;
+    const QString text = notice.isEmpty() ? tr(kIdlePrompt) : notice;
     m_messagePane->setText(text);
     // The description is what a screen reader announces when it changes.
     m_messagePane->setAccessibleDescription(notice);
@@ -64,9 +65,9 @@ QString MainStatusBar::statusPane() const {
 
 void MainStatusBar::refreshLockKeys() {
     const LockKeys keys = lockKeyState();
-    m_caps->setText(keys.caps ? "CAP" : "");
-    m_num->setText(keys.num ? "NUM" : "");
-    m_scroll->setText(keys.scroll ? "SCRL" : "");
+    m_caps->setText(keys.caps ? tr("CAP") : QString());
+    m_num->setText(keys.num ? tr("NUM") : QString());
+    m_scroll->setText(keys.scroll ? tr("SCRL") : QString());
 }
 
 }  // namespace melvore

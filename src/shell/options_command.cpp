@@ -159,7 +159,7 @@ void OptionsCommand::run(QWidget* parent) {
     sound->setSilenceReason(m_doc.silenceReason());
     sheet.addPage(sound, QObject::tr("Sound"));
     auto* midiOut = new MidiOutPage(settings.midiOutputName, m_doc.midiOut().devices());
-    sheet.addPage(midiOut, kTextMidiOutCaption);
+    sheet.addPage(midiOut, QString::fromStdString(translated(kTextMidiOutCaption)));
 
     QObject::connect(&sheet, &OptionsDialog::applyRequested, [&] {
         applyDisplay(*display, m_doc, m_settings);

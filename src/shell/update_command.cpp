@@ -54,7 +54,7 @@ bool UpdateCommand::goToDownloadPage() {
         }
         const Result<std::string> site = productSiteUrl(m_settings->webHost);
         if (!site || !QDesktopServices::openUrl(QUrl(QString::fromStdString(site.value())))) {
-            tell(kTextPleaseVisit + m_settings->webHost);
+            tell(translated(kTextPleaseVisit) + m_settings->webHost);
         }
     });
 }
@@ -85,11 +85,11 @@ void UpdateCommand::ask(const UpdateOffer& offer) {
 // program or another scheme.
 void UpdateCommand::openWebPage(const std::string& url) {
     if (!checkHttpsUrl(url)) {
-        tell(std::string(kTextDownloadPageNotHttps) + "\n\n" + url);
+        tell(translated(kTextDownloadPageNotHttps) + "\n\n" + url);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) {
-        tell(kTextPleaseVisit + url);
+        tell(translated(kTextPleaseVisit) + url);
     }
 }
 

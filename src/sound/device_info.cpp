@@ -9,38 +9,38 @@ namespace melvore {
 std::string technologyText(DeviceTechnology technology) {
     switch (technology) {
         case DeviceTechnology::HardwarePort:
-            return kTextTechnologyHardwarePort;
+            return translated(kTextTechnologyHardwarePort);
         case DeviceTechnology::Synthesizer:
-            return kTextTechnologySynthesizer;
+            return translated(kTextTechnologySynthesizer);
         case DeviceTechnology::SquareWaveSynthesizer:
-            return kTextTechnologySquareWave;
+            return translated(kTextTechnologySquareWave);
         case DeviceTechnology::FmSynthesizer:
-            return kTextTechnologyFm;
+            return translated(kTextTechnologyFm);
         case DeviceTechnology::Mapper:
-            return kTextTechnologyMapper;
+            return translated(kTextTechnologyMapper);
         case DeviceTechnology::WavetableSynthesizer:
-            return kTextTechnologyWavetable;
+            return translated(kTextTechnologyWavetable);
         case DeviceTechnology::SoftwareSynthesizer:
-            return kTextTechnologySoftwareSynthesizer;
+            return translated(kTextTechnologySoftwareSynthesizer);
         case DeviceTechnology::Unknown:
             break;
     }
-    return kTextTechnologyUnrecognised;
+    return translated(kTextTechnologyUnrecognised);
 }
 
 std::vector<std::string> featureTexts(std::uint32_t features) {
     std::vector<std::string> lines;
     if ((features & kFeatureVolume) != 0) {
-        lines.emplace_back(kTextFeatureVolume);
+        lines.push_back(translated(kTextFeatureVolume));
     }
     if ((features & kFeatureLeftRightVolume) != 0) {
-        lines.emplace_back(kTextFeatureLeftRightVolume);
+        lines.push_back(translated(kTextFeatureLeftRightVolume));
     }
     if ((features & kFeaturePatchCaching) != 0) {
-        lines.emplace_back(kTextFeaturePatchCaching);
+        lines.push_back(translated(kTextFeaturePatchCaching));
     }
     if (lines.empty()) {
-        lines.emplace_back(kTextFeatureNone);
+        lines.push_back(translated(kTextFeatureNone));
     }
     std::sort(lines.begin(), lines.end());
     return lines;

@@ -29,16 +29,18 @@ std::string fillVersions(std::string_view pattern, std::initializer_list<Version
 
 std::optional<UpdateOffer> offerFor(const VersionFile& file, VersionNumber own, bool quiet) {
     if (majorOf(own) < majorOf(file.published)) {
-        return UpdateOffer{UpdateOffer::Kind::MajorUpgrade,
-                           fillVersions(kTextMajorUpgradeAvailable, {file.published, own}),
-                           file.downloadPage};
+        return UpdateOffer{
+            UpdateOffer::Kind::MajorUpgrade,
+            fillVersions(translated(kTextMajorUpgradeAvailable), {file.published, own}),
+            file.downloadPage};
     }
     if (quiet) {
         return std::nullopt;
     }
-    return UpdateOffer{UpdateOffer::Kind::Update,
-                       fillVersions(kTextUpdateAvailable, {file.published, file.published, own}),
-                       file.downloadPage};
+    return UpdateOffer{
+        UpdateOffer::Kind::Update,
+        fillVersions(translated(kTextUpdateAvailable), {file.published, file.published, own}),
+        file.downloadPage};
 }
 
 }  // namespace

@@ -187,11 +187,11 @@ TEST(RefuseEntryTest, NamesTheFirstProblem) {
         bool nameAtFault;
     };
     const Case cases[] = {
-        {"", none, kTextNoChordName, true},
-        {"", locked, kTextNoChordName, true},
-        {"Mys~tery", some, kTextChordNameWithTilde, true},
-        {"~", chord, kTextChordNameWithTilde, true},
-        {"Mystery", none, kTextNoNotesSelected, false},
+        {"", none, kTextNoChordName.source, true},
+        {"", locked, kTextNoChordName.source, true},
+        {"Mys~tery", some, kTextChordNameWithTilde.source, true},
+        {"~", chord, kTextChordNameWithTilde.source, true},
+        {"Mystery", none, kTextNoNotesSelected.source, false},
         {"Mystery", some, nullptr, false},
         {"Mystery", locked, nullptr, false},  // counts 0, but skips the test
         {"Mystery", chord, nullptr, false},
@@ -203,7 +203,7 @@ TEST(RefuseEntryTest, NamesTheFirstProblem) {
             continue;
         }
         ASSERT_TRUE(refusal.has_value()) << c.name;
-        EXPECT_STREQ(refusal->message, c.message) << c.name;
+        EXPECT_EQ(refusal->message, c.message) << c.name;
         EXPECT_EQ(refusal->nameAtFault, c.nameAtFault) << c.name;
     }
 }

@@ -116,10 +116,11 @@ private slots:
         QTest::addColumn<QStringList>("notes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("nameHasKeyboard");
-        QTest::newRow("no name") << "" << QStringList{"C"} << kTextNoChordName << true;
-        QTest::newRow("a tilde") << "Mys~tery" << QStringList{"C"} << kTextChordNameWithTilde
+        QTest::newRow("no name") << "" << QStringList{"C"} << kTextNoChordName.source << true;
+        QTest::newRow("a tilde") << "Mys~tery" << QStringList{"C"} << kTextChordNameWithTilde.source
                                  << true;
-        QTest::newRow("no notes") << "Mystery" << QStringList{} << kTextNoNotesSelected << false;
+        QTest::newRow("no notes") << "Mystery" << QStringList{} << kTextNoNotesSelected.source
+                                  << false;
     }
 
     void entryDialogRefusesWhatTheFileCannotHold() {
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(m_doc->userDirectory().entries().size(), std::size_t{1});
         QCOMPARE(notesOf(dialog), QString());
         QCOMPARE(messageShownBy([&dialog] { QTest::keyClick(listOf(dialog), Qt::Key_Return); }),
-                 QString(kTextNoSelection));
+                 QString(kTextNoSelection.source));
         QVERIFY(dialog.isVisible());
         dialog.reject();
         QCOMPARE(m_doc->userDirectory().entries()[0].name, std::string("Beta"));
@@ -303,7 +304,7 @@ private slots:
         auto* press = dialog.findChild<QPushButton*>(button);
         bool pressed = false;
         QCOMPARE(messageShownBy([press, &pressed] { pressed = pressByKeyboard(press); }),
-                 QString(kTextNoSelection));
+                 QString(kTextNoSelection.source));
         QVERIFY(pressed);
         QCOMPARE(m_doc->userDirectory().entries().size(), std::size_t{1});
     }

@@ -110,13 +110,15 @@ TEST_F(ChordSoundTest, StartUpTellsOnlyTheFailuresThatHaveAMessageInTheStatusLin
         std::vector<std::string> statuses;
     };
     const Case cases[] = {
-        {EdgeErrorKind::MidiAllocated, {}, {kTextMidiAllocated}},
-        {EdgeErrorKind::MidiNoDevice, {}, {kTextMidiNoDevice}},
-        {EdgeErrorKind::MidiFailed, {}, {std::string(kTextMidiFailed) + " no sound output"}},
-        {{}, EdgeErrorKind::MidiBusy, {kTextMidiBusy}},
+        {EdgeErrorKind::MidiAllocated, {}, {kTextMidiAllocated.source}},
+        {EdgeErrorKind::MidiNoDevice, {}, {kTextMidiNoDevice.source}},
+        {EdgeErrorKind::MidiFailed, {}, {std::string(kTextMidiFailed.source) + " no sound output"}},
+        {{}, EdgeErrorKind::MidiBusy, {kTextMidiBusy.source}},
         {{}, EdgeErrorKind::MidiAllocated, {}},  // not a failure of a program change
         // A device that did not open fails the program change too: one line says why.
-        {EdgeErrorKind::MidiBadDeviceId, EdgeErrorKind::MidiInvalidHandle, {kTextMidiBadDeviceId}},
+        {EdgeErrorKind::MidiBadDeviceId,
+         EdgeErrorKind::MidiInvalidHandle,
+         {kTextMidiBadDeviceId.source}},
     };
     for (const Case& c : cases) {
         ui.statuses.clear();
@@ -150,13 +152,13 @@ TEST_F(ChordSoundTest, StartUpTellsOnlyTheFailuresThatHaveAMessageInTheStatusLin
 TEST_F(ChordSoundTest, AClickWithoutSoundSaysWhyAgainAndStillPlays) {
     midi.openFailure = EdgeError{EdgeErrorKind::MidiFailed, "no sound output"};
     start();
-    const std::string reason = std::string(kTextMidiFailed) + "\nno sound output";
+    const std::string reason = std::string(kTextMidiFailed.source) + "\nno sound output";
     EXPECT_EQ(doc->silenceReason(), reason);
     doc->chooseDirectoryChord(kRootE, 0, false);
     ui.statuses.clear();
     EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
     EXPECT_EQ(ui.statuses,
-              (std::vector<std::string>{std::string(kTextMidiFailed) + " no sound output"}));
+              (std::vector<std::string>{std::string(kTextMidiFailed.source) + " no sound output"}));
     EXPECT_EQ(midi.playedNotes().size(), 6U);
     EXPECT_TRUE(ui.messages.empty());
 
@@ -178,8 +180,8 @@ TEST_F(ChordSoundTest, ApplyTellsFailuresInMessageBoxes) {
     sound.instrument = 3000;
     doc->applySoundSettings(sound, "Port");
     ASSERT_EQ(ui.messages.size(), 2U);
-    EXPECT_EQ(ui.messages[0].text, kTextMidiBusy);
-    EXPECT_EQ(ui.messages[1].text, std::string(kTextMidiFailed) + "\nno sound output");
+    EXPECT_EQ(ui.messages[0].text, kTextMidiBusy.source);
+    EXPECT_EQ(ui.messages[1].text, std::string(kTextMidiFailed.source) + "\nno sound output");
     EXPECT_TRUE(ui.statuses.empty());
 }
 

@@ -88,10 +88,10 @@ TEST_F(HtmlPageCommandsTest, ALoadReplacesThePadOnlyWithAPageOfChords) {
     files.unreadable.insert("/locked.html");
 
     const std::pair<const char*, const char*> refused[] = {
-        {"/fretboard.html", kTextPageIsFretboard},
-        {"/other.html", kTextPageHoldsNoChords},
-        {"/locked.html", kTextFileOpenError},
-        {"/missing.html", kTextFileOpenError}};
+        {"/fretboard.html", kTextPageIsFretboard.source},
+        {"/other.html", kTextPageHoldsNoChords.source},
+        {"/locked.html", kTextFileOpenError.source},
+        {"/missing.html", kTextFileOpenError.source}};
     const std::string pathBefore = doc.scratchPad().pagePath();
     for (const auto& [path, message] : refused) {
         EXPECT_EQ(loadPage(doc, files, path), std::optional<std::string>(message)) << path;

@@ -98,8 +98,8 @@ TEST_F(ScratchPadCommandsTest, CopyFillsTheLastPlaceOnlyAndRefusesAFullPad) {
 
     EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Full);
     EXPECT_EQ(doc.scratchPad().count(), 36);
-    EXPECT_EQ(messages(), std::vector<std::string>{kTextScratchPadFull});
-    EXPECT_EQ(std::string(kTextScratchPadFull),
+    EXPECT_EQ(messages(), std::vector<std::string>{kTextScratchPadFull.source});
+    EXPECT_EQ(std::string(kTextScratchPadFull.source),
               "Scratch Pad full.\nTo free up space go into Scratch Pad\nand select View -> "
               "Clear\nor mark unwanted chords and cut.\n");
 }
@@ -108,8 +108,8 @@ TEST_F(ScratchPadCommandsTest, CopyNeedsAWholeFrameAndLeavesAWholePageAlone) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     doc.setMark({0, 0, 1000, 40}, ScreenDpi{});  // the header band only
     EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::NothingMarked);
-    EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToCopy});
-    EXPECT_EQ(std::string(kTextMarkWholeChordToCopy),
+    EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToCopy.source});
+    EXPECT_EQ(std::string(kTextMarkWholeChordToCopy.source),
               "To copy chord to Scratch Pad\nyou must mark the whole chord.\n");
 
     markBlock({4, 0, 4, 5});  // frames without fingerings: nothing, and nothing said
@@ -192,8 +192,8 @@ TEST_F(ScratchPadCommandsTest, AttributesEditTheFirstMarkedEntry) {
     EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), 6);
     doc.setMark({0, 0, 1000, 40}, ScreenDpi{});
     EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), std::nullopt);
-    EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToEdit});
-    EXPECT_EQ(std::string(kTextMarkWholeChordToEdit),
+    EXPECT_EQ(messages(), std::vector<std::string>{kTextMarkWholeChordToEdit.source});
+    EXPECT_EQ(std::string(kTextMarkWholeChordToEdit.source),
               "To edit the attribute of the chord\nyou must mark the whole chord.\nShortcut: "
               "Left mouse button double click just above chord frame.");
 }

@@ -16,6 +16,7 @@
 #include "display/page_view.h"
 #include "resources/command_ids.h"
 #include "shell/main_window.h"
+#include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
@@ -74,16 +75,7 @@ private slots:
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Size"));
     }
 
-    void everyControlOfTheDialogsIsNamed_data() {
-        QTest::addColumn<int>("command");
-        QTest::newRow("Melvore") << cmd::kMelvore;
-        QTest::newRow("Chord Directory") << cmd::kChordDirectory;
-        QTest::newRow("Size") << cmd::kSize;
-        QTest::newRow("Language") << cmd::kLanguage;
-        QTest::newRow("User Directory") << cmd::kUserDirectory;
-        QTest::newRow("Options") << cmd::kOptions;
-        QTest::newRow("About") << cmd::kAbout;
-    }
+    void everyControlOfTheDialogsIsNamed_data() { melvore::test::addDialogCommandRows(); }
 
     void everyControlOfTheDialogsIsNamed() {
         QFETCH(int, command);

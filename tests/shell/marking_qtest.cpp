@@ -164,7 +164,7 @@ private slots:
         QVERIFY(m_frame->action(cmd::kScratchPadAttributes)->isEnabled());
         const melvore::test::NextDialog told([](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
-            return box != nullptr && box->text() == kTextMarkWholeChordToEdit;
+            return box != nullptr && box->text() == kTextMarkWholeChordToEdit.source;
         });
         m_frame->runCommand(cmd::kScratchPadAttributes);
         QVERIFY(told.passed());

@@ -19,7 +19,7 @@ using Call = RecordingMidiOut::Call;
 namespace {
 
 constexpr NoteBit kRootE = 128;
-const QString kNoSound = QString(kTextMidiFailed) + " no sound output";
+const QString kNoSound = QString(kTextMidiFailed.source) + " no sound output";
 
 // Shows the Options sheet's MIDI Out page.
 void showMidiOutPage(QDialog& sheet) {
@@ -126,8 +126,8 @@ private slots:
         m_frame->runCommand(cmd::kOptions);
         QVERIFY(choosePort.passed());
         QVERIFY(message && message->passed());
-        QCOMPARE(told, QString(kTextMidiAllocated));
-        QCOMPARE(m_app->document().silenceReason(), std::string(kTextMidiAllocated));
+        QCOMPARE(told, QString(kTextMidiAllocated.source));
+        QCOMPARE(m_app->document().silenceReason(), std::string(kTextMidiAllocated.source));
     }
 };
 

@@ -195,7 +195,7 @@ private slots:
             QCOMPARE(shownBox(), nullptr);
         } else {
             QVERIFY(shownBox());
-            QCOMPARE(shownBox()->text(), kTextUnableToCheckForUpdates);
+            QCOMPARE(shownBox()->text(), kTextUnableToCheckForUpdates.source);
         }
     }
 
@@ -209,7 +209,7 @@ private slots:
         UpdateCommand updates(settings, web, {{2024, 3, 5}, 9h}, nullptr);
         QCOMPARE(runToEnd(updates, false, true), 0u);
         QVERIFY(shownBox());
-        QCOMPARE(shownBox()->text(), kTextUnableToCheckForUpdates);
+        QCOMPARE(shownBox()->text(), kTextUnableToCheckForUpdates.source);
         QCOMPARE(settings->checkCount, 0);
     }
 
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(shownBox());
         shownBox()->button(QMessageBox::Yes)->click();
         QVERIFY(QTest::qWaitFor([] { return shownBox() != nullptr; }));
-        QVERIFY(shownBox()->text().startsWith(kTextDownloadPageNotHttps));
+        QVERIFY(shownBox()->text().startsWith(kTextDownloadPageNotHttps.source));
         QVERIFY(m_browser.urls.isEmpty());
     }
 
