@@ -10,7 +10,7 @@
 #    QMessageBox::information, warning, critical and question. Such a literal belongs in tr(),
 #    QCoreApplication::translate or, when it is kept in a table, QT_TRANSLATE_NOOP. Names that
 #    are no words to translate (the program's name, object names) go through a named constant.
-# 2. lupdate, told that MELVORE_TEXT spells QT_TRANSLATE_NOOP (core/translation.h), finds at
+# 2. lupdate, told that MELVORE_TEXT spells QT_TRANSLATE_NOOP (resources/translation.h), finds at
 #    least kLeastTexts texts in src/, among them one of each way of marking them.
 #   scripts/check-texts.sh [LUPDATE]
 set -euo pipefail

@@ -1,6 +1,6 @@
 #include "core/edge_error.h"
 
-#include "core/translation.h"
+#include "resources/translation.h"
 #include "resources/strings.h"
 
 namespace melvore {

@@ -1,6 +1,6 @@
 #include "dialog_rules/diagram_entry.h"
 
-#include "core/translation.h"
+#include "resources/translation.h"
 
 namespace melvore {
 

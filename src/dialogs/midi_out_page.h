@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/translation.h"
+#include "resources/translation.h"
 #include "dialogs/sheet_page.h"
 
 #include "sound/device_info.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/translation.h"
+#include "resources/translation.h"
 
 namespace melvore {
 

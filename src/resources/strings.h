@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/translation.h"
+#include "resources/translation.h"
 
 // The program's own texts, word for word as users know them. Each is translated where it is
-// used (core/translation.h), except the two plain ones, which are data.
+// used (resources/translation.h), except the two plain ones, which are data.
 namespace melvore {
 
 // The chord name of a note set that names no chord: a chord name like any other, printed by

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/translation.h"
+#include "resources/translation.h"
 
 namespace melvore {
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "document/status_text.h"
 #include "document_fixture.h"
 #include "resources/command_ids.h"
+#include "resources/translation.h"
 
 namespace melvore {
 namespace {
@@ -102,6 +104,21 @@ TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndItsCount) {
     doc.clear();
     EXPECT_TRUE(doc.scratchPad().empty());
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");
+}
+
+// The numbers go into the translated pattern, so a translation may move or reword them.
+TEST(StatusTextTranslation, PatternsAreTranslatedBeforeNumbersAreFilledIn) {
+    StatusFacts facts;
+    facts.openStrings = {"E ", "A ", "D ", "G ", "B ", "E "};
+    facts.voicingCount = 12;
+    facts.pageCount = 2;
+    setTranslator([](const char* context, const char* source) {
+        return std::string("<") + context + ">" + source;
+    });
+    const std::string text = statusText(facts);
+    setTranslator({});
+    EXPECT_EQ(text,
+              "<StatusText>Tuning: E A D G B E <StatusText>  Inv: 12<StatusText>   Page 1 of 2");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "core/edge_error.h"
-#include "core/translation.h"
+#include "resources/translation.h"
 #include "display/page_view.h"
 #include "shell/core_translation.h"
 #include "shell/main_status_bar.h"

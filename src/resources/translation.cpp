@@ -1,4 +1,4 @@
-#include "core/translation.h"
+#include "resources/translation.h"
 
 #include <utility>
 
