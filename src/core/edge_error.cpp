@@ -1,7 +1,7 @@
 #include "core/edge_error.h"
 
-#include "resources/translation.h"
 #include "resources/strings.h"
+#include "resources/translation.h"
 
 namespace melvore {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/translation.h"
 #include "dialogs/sheet_page.h"
+#include "resources/translation.h"
 
 #include "sound/device_info.h"
 

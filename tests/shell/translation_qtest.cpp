@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "core/edge_error.h"
-#include "resources/translation.h"
 #include "display/page_view.h"
+#include "resources/translation.h"
 #include "shell/core_translation.h"
 #include "shell/main_status_bar.h"
 #include "sound/device_info.h"
