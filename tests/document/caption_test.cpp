@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
-#include "resources/command_ids.h"
 
 namespace melvore {
 namespace {
@@ -98,7 +97,6 @@ TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndItsCount) {
         }
     });
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)  No.: 3");
-    EXPECT_TRUE(doc.stateOf(cmd::kClear).enabled);
     doc.clear();
     EXPECT_TRUE(doc.scratchPad().empty());
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");

@@ -14,7 +14,7 @@
 
 #include "dialogs/note_diagram_input.h"
 #include "display/page_view.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
@@ -75,24 +75,24 @@ private slots:
     }
 
     void everyControlOfTheDialogsIsNamed_data() {
-        QTest::addColumn<int>("command");
-        QTest::newRow("Melvore") << cmd::kMelvore;
-        QTest::newRow("Chord Directory") << cmd::kChordDirectory;
-        QTest::newRow("Size") << cmd::kSize;
-        QTest::newRow("Language") << cmd::kLanguage;
-        QTest::newRow("User Directory") << cmd::kUserDirectory;
-        QTest::newRow("Options") << cmd::kOptions;
-        QTest::newRow("About") << cmd::kAbout;
+        QTest::addColumn<const Command*>("command");
+        QTest::newRow("Melvore") << &cmd::kMelvore;
+        QTest::newRow("Chord Directory") << &cmd::kChordDirectory;
+        QTest::newRow("Size") << &cmd::kSize;
+        QTest::newRow("Language") << &cmd::kLanguage;
+        QTest::newRow("User Directory") << &cmd::kUserDirectory;
+        QTest::newRow("Options") << &cmd::kOptions;
+        QTest::newRow("About") << &cmd::kAbout;
     }
 
     void everyControlOfTheDialogsIsNamed() {
-        QFETCH(int, command);
+        QFETCH(const Command*, command);
         QStringList unnamed{"no dialog"};
         const NextDialog check([&unnamed](QDialog& dialog) {
             unnamed = unnamedControls(&dialog);
             return true;
         });
-        m_frame->runCommand(command);
+        m_frame->runCommand(*command);
         QVERIFY(check.passed());
         QCOMPARE(unnamed, QStringList());
     }

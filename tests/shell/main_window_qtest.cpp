@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "display/page_view.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/main_status_bar.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
@@ -136,8 +136,8 @@ private slots:
     }
 
     void laterCommandsStayDisabled() {
-        for (int command : {cmd::kLoadHtml, cmd::kCopy}) {
-            QVERIFY2(!m_frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
+        for (const Command* command : {&cmd::kLoadHtml, &cmd::kCopy}) {
+            QVERIFY2(!m_frame->action(*command)->isEnabled(), command->menu.text);
         }
         QVERIFY(m_frame->action(cmd::kChordDirectory)->isEnabled());
         QVERIFY(m_frame->action(cmd::kUserDirectory)->isEnabled());
