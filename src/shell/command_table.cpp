@@ -1,7 +1,5 @@
 #include "shell/command_table.h"
 
-#include <QCoreApplication>
-
 #include "document/chord_document.h"
 
 namespace melvore {
@@ -56,23 +54,17 @@ std::span<const Command* const> commandTable() {
 }
 
 QString menuTitle(MainMenu menu) {
-    switch (menu) {
-        case MainMenu::File:
-            return QCoreApplication::translate("Command", "&File");
-        case MainMenu::Edit:
-            return QCoreApplication::translate("Command", "&Edit");
-        case MainMenu::Search:
-            return QCoreApplication::translate("Command", "&Search");
-        case MainMenu::View:
-            return QCoreApplication::translate("Command", "&View");
-        case MainMenu::Tools:
-            return QCoreApplication::translate("Command", "&Tools");
-        case MainMenu::Help:
-            return QCoreApplication::translate("Command", "&Help");
-        case MainMenu::None:
-            break;
-    }
-    return {};
+    // In the order of MainMenu.
+    static const char* const titles[] = {
+        nullptr,
+        QT_TRANSLATE_NOOP("Command", "&File"),
+        QT_TRANSLATE_NOOP("Command", "&Edit"),
+        QT_TRANSLATE_NOOP("Command", "&Search"),
+        QT_TRANSLATE_NOOP("Command", "&View"),
+        QT_TRANSLATE_NOOP("Command", "&Tools"),
+        QT_TRANSLATE_NOOP("Command", "&Help"),
+    };
+    return commandText(titles[static_cast<int>(menu)]);
 }
 
 }  // namespace melvore

@@ -14,6 +14,13 @@ constexpr NoteBit kRootA = 1, kRootC = 8;
 constexpr NoteMask kSevenNotes = 0x7F;  // more notes than strings: no fingerings
 constexpr NoteMask kCSeventh = 1162;    // in the regular span, 57 fingerings: 7 pages of 9
 
+// C7 in the regular span on pages of nine.
+void showCSeventhOnPagesOfNine(ChordDocument& doc) {
+    doc.toggleReducedSpan();
+    doc.setChordSize(3);
+    doc.acceptNotes(kCSeventh, 0, 0);
+}
+
 void markSomething(ChordDocument& doc) {
     doc.setMark({0, 0, 300, 300}, ScreenDpi{});
 }
@@ -53,11 +60,9 @@ const DocumentState kStates[] = {
      {&cmd::kFretboard, &cmd::kReducedSpan}},
     {"the third chord of the history, on the first of its pages, marked",
      [](ChordDocument& doc) {
-         doc.toggleReducedSpan();
-         doc.setChordSize(3);
+         showCSeventhOnPagesOfNine(doc);
          doc.chooseDirectoryChord(kRootA, 0, false);
          doc.chooseDirectoryChord(kRootC, 0, false);
-         doc.acceptNotes(kCSeventh, 0, 0);
          markSomething(doc);
      },
      {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kScratchPadAttributes,
@@ -65,9 +70,7 @@ const DocumentState kStates[] = {
      {&cmd::kChordDisplay}},
     {"the first chord of the history, on the last of its pages",
      [](ChordDocument& doc) {
-         doc.toggleReducedSpan();
-         doc.setChordSize(3);
-         doc.acceptNotes(kCSeventh, 0, 0);
+         showCSeventhOnPagesOfNine(doc);
          doc.chooseDirectoryChord(kRootA, 0, false);
          doc.showFirstChord();
          doc.showLastPage();
@@ -78,9 +81,7 @@ const DocumentState kStates[] = {
      {&cmd::kChordDisplay}},
     {"the pages of the fretboard",
      [](ChordDocument& doc) {
-         doc.toggleReducedSpan();
-         doc.setChordSize(3);
-         doc.acceptNotes(kCSeventh, 0, 0);
+         showCSeventhOnPagesOfNine(doc);
          doc.showNextPage();
          doc.toggleFretboard();
      },
@@ -90,9 +91,7 @@ const DocumentState kStates[] = {
      {&cmd::kFretboard}},
     {"a chord without fingerings after paging keeps its page",
      [](ChordDocument& doc) {
-         doc.toggleReducedSpan();
-         doc.setChordSize(3);
-         doc.acceptNotes(kCSeventh, 0, 0);
+         showCSeventhOnPagesOfNine(doc);
          doc.showLastPage();
          doc.acceptNotes(kSevenNotes, 0, 0);
      },
