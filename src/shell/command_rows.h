@@ -1,8 +1,8 @@
-// The command table: one row per command, MELVORE_COMMAND(name, {fields of Command}). A command
-// is this row and its handler in MainWindow. command_table.h includes the rows to declare
-// cmd::name and command_table.cpp to define the rows and list them, hence no #pragma once.
-// Menu items come in the order of the rows; the rules in `enabled` and `checked` are those of
-// command_table.cpp.
+// The command table: one row per command, MELVORE_COMMAND(name, {the fields of Command}).
+// Adding a command is adding its row here and its handler in MainWindow::createHandlers. Menu
+// items come in the order of the rows; the rules that several commands share (inScratchPad,
+// canGoBack, ...) are in command_table.cpp. command_table.h includes the rows to declare each
+// command as cmd::name and command_table.cpp to define and list them, hence no #pragma once.
 // clang-format off
 
 // --- File ----------------------------------------------------------------------------------
