@@ -21,11 +21,7 @@ lupdate=${1:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 readonly kLeastTexts=400
 faults=0
 
-# The tool bar's size box, whose texts go with the command table's.
-pending='^src/shell/main_window\.cpp:[0-9]+: "Size"$'
-
 while IFS= read -r found; do
-  [[ "$found" =~ $pending ]] && continue
   echo "$found: a text the user reads without tr()" >&2
   faults=1
 done < <(

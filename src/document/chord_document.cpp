@@ -7,7 +7,6 @@
 #include "document/document_batch.h"
 #include "music/chord_names.h"
 #include "music/chord_types.h"
-#include "resources/command_ids.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -185,6 +184,14 @@ int ChordDocument::chordsOnPage() const {
     return remainder;
 }
 
+bool ChordDocument::hasPageBefore() const {
+    return chordsShown() && m_currentPage != 0;
+}
+
+bool ChordDocument::hasPageAfter() const {
+    return chordsShown() && m_pageCount >= 2 && m_currentPage + 1 != m_pageCount;
+}
+
 void ChordDocument::setChordSize(int chordsPerRow) {
     const ChordSize size = chordSizeForRow(chordsPerRow);
     if (size.frameUnit == m_frameUnit) {
@@ -210,6 +217,18 @@ int ChordDocument::historyLimit() const {
     return m_settings->includeHistory ? m_settings->historyBufferSize : 0;
 }
 
+bool ChordDocument::canGoBack() const {
+    return historyOn() && !m_scratchPadMode && m_history.position() >= 2;
+}
+
+bool ChordDocument::canGoForward() const {
+    return historyOn() && !m_scratchPadMode && m_history.position() < m_history.size();
+}
+
+bool ChordDocument::canClearHistory() const {
+    return historyOn() && !m_scratchPadMode && m_history.size() != 0;
+}
+
 void ChordDocument::changeHistorySettings(bool includeHistory, int bufferSize) {
     if (includeHistory == m_settings->includeHistory &&
         bufferSize == m_settings->historyBufferSize) {
@@ -229,63 +248,6 @@ void ChordDocument::changeHistorySettings(bool includeHistory, int bufferSize) {
 }
 
 // --- Commands ------------------------------------------------------------------------------
-
-CommandState ChordDocument::stateOf(int command) const {
-    const bool pad = m_scratchPadMode;
-    const int padCount = m_scratchPad.count();
-    const bool onHistory = historyOn() && !pad;
-    const int position = m_history.position();
-    const bool display = m_chordDisplay && !pad;
-    const bool hasPageBefore = display && m_currentPage != 0;
-    const bool hasPageAfter = display && m_pageCount >= 2 && m_currentPage + 1 != m_pageCount;
-    switch (command) {
-        case cmd::kLoadHtml:
-            return {pad, false};
-        case cmd::kSaveAsHtml:
-            return {pad ? padCount != 0 : m_voicings.count != 0 || !m_chordDisplay, false};
-        case cmd::kSave:
-            return {pad && m_scratchPad.changed(), false};
-        case cmd::kMelvore:
-        case cmd::kChordDirectory:
-        case cmd::kUserDirectory:
-            return {!pad, false};
-        case cmd::kClear:
-            return {pad ? padCount != 0 : m_voicings.count != 0, false};
-        case cmd::kClearAll:
-            return {onHistory && m_history.size() != 0, false};
-        case cmd::kBack:
-        case cmd::kStartHistory:
-            return {onHistory && position >= 2, false};
-        case cmd::kForward:
-        case cmd::kEndHistory:
-            return {onHistory && position < m_history.size(), false};
-        case cmd::kReducedSpan:
-            return {!pad, !regularSpan()};
-        case cmd::kCopy:
-            return {somethingMarked(), false};
-        case cmd::kCopyToScratchPad:
-            return {somethingMarked() && display, false};
-        case cmd::kCutFromScratchPad:
-            return {somethingMarked() && pad, false};
-        case cmd::kScratchPadAttributes:
-            return {somethingMarked() && pad && padCount != 0, false};
-        case cmd::kFirstPage:
-            return {hasPageBefore, false};
-        case cmd::kPreviousPage:
-            return {hasPageBefore && m_pageCount > 1, false};
-        case cmd::kNextPage:
-        case cmd::kLastPage:
-            return {hasPageAfter, false};
-        case cmd::kScratchPad:
-            return {true, pad};
-        case cmd::kChordDisplay:
-            return {!pad, m_chordDisplay};
-        case cmd::kFretboard:
-            return {!pad, !m_chordDisplay};
-        default:
-            return {true, false};
-    }
-}
 
 void ChordDocument::acceptNoteEntry(const NoteEntryResult& result) {
     const Batch batch(*this);

@@ -32,11 +32,6 @@ enum class ChordSource { NoteEntry, ChordDirectory, UserDirectory };
 // pad, or marked frames without a chord or a whole page (which it leaves alone, silently).
 enum class ScratchPadCopy { Copied, NothingMarked, Full, Ignored };
 
-struct CommandState {
-    bool enabled;
-    bool checked;
-};
-
 // The document title and the two status panes.
 struct Caption {
     std::string title;
@@ -84,6 +79,8 @@ public:
 
     // Lists the fingerings of a note set, names it and counts its pages.
     void findVoicings(NoteMask mask);
+    // The fingerings are searched for in the reduced span, not the regular one.
+    bool reducedSpan() const { return !regularSpan(); }
 
     // --- Notes ---------------------------------------------------------------------------
     // Names a note as the document spells it; FlatFlags 2048 stands for the current chord's.
@@ -123,6 +120,9 @@ public:
     int frameUnit() const { return m_frameUnit; }
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }
+    // Whether paging can go back or on: only while the chord display shows the pages.
+    bool hasPageBefore() const;
+    bool hasPageAfter() const;
     void countPages();
     int chordsOnPage() const;
     // From the Size dialog or the toolbar's size box.
@@ -131,6 +131,8 @@ public:
     // --- Display modes -------------------------------------------------------------------
     bool chordDisplay() const { return m_chordDisplay; }
     bool scratchPadMode() const { return m_scratchPadMode; }
+    // The chord's fingerings are on the page: the chord display, not the scratch pad.
+    bool chordsShown() const { return m_chordDisplay && !m_scratchPadMode; }
     const ScratchPad& scratchPad() const { return m_scratchPad; }
     // Changes the scratch pad's entries or titles; the observers hear of it.
     void changeScratchPad(const std::function<void(ScratchPad&)>& edit);
@@ -163,12 +165,14 @@ public:
     const History& history() const { return m_history; }
     bool historyOn() const;
     int historyLimit() const;
+    // What the history commands may do: none of them while the scratch pad is shown.
+    bool canGoBack() const;
+    bool canGoForward() const;
+    bool canClearHistory() const;
     // After the history settings were edited.
     void changeHistorySettings(bool includeHistory, int bufferSize);
 
     // --- Commands ------------------------------------------------------------------------
-    CommandState stateOf(int command) const;
-
     // The note entry: it always starts by spelling every black key as a sharp.
     void beginNoteEntry() { m_flatFlags = 0; }
     const NoteEntryMemory& noteEntryMemory() const { return m_noteEntry; }

@@ -15,7 +15,9 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWhatsThis>
-#include <set>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "dialogs/chord_directory_dialog.h"
 #include "dialogs/language_dialog.h"
@@ -23,7 +25,6 @@
 #include "dialogs/size_dialog.h"
 #include "display/page_view.h"
 #include "platform/qsettings_store.h"
-#include "resources/command_ids.h"
 #include "resources/web_addresses.h"
 #include "settings/settings_io.h"
 #include "shell/about_command.h"
@@ -45,9 +46,6 @@ namespace melvore {
 namespace {
 
 constexpr const char* kAppTitle = "Melvore";
-
-const std::set<int> kCheckable = {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kChordDisplay,
-                                  cmd::kFretboard,   cmd::kScratchPad,    cmd::kReducedSpan};
 
 // Toolbar geometry by the screen's horizontal resolution.
 struct ToolbarGeometry {
@@ -168,49 +166,41 @@ void MainWindow::saveUserDirectory() {
 // --- Commands ------------------------------------------------------------------------------
 
 void MainWindow::createActions() {
-    for (const Menu& menu : mainMenu()) {
-        for (const MenuItem& item : menu.items) {
-            QString text = QString::fromUtf8(item.text);
-            auto* action = new QAction(text.section('\t', 0, 0), this);
-            m_actions[item.command] = action;
+    for (const Command* command : commandTable()) {
+        // A command without a menu item is named by its tool tip, or else by its prompt.
+        const char* text = command->menu.text != nullptr ? command->menu.text
+                           : command->toolTip != nullptr ? command->toolTip
+                                                         : command->prompt;
+        auto* action = new QAction(commandText(text), this);
+        if (command->keys != nullptr) {
+            action->setShortcuts(QKeySequence::listFromString(QLatin1String(command->keys)));
+            addAction(action);  // shortcuts work without a menu
         }
-    }
-    for (int command : {cmd::kReducedSpan, cmd::kContextHelp, cmd::kNew, cmd::kSave, cmd::kPaste,
-                        cmd::kCut, cmd::kUndo, cmd::kHelp, cmd::kNextPane, cmd::kPreviousPane}) {
-        m_actions[command] = new QAction(this);
-    }
-    for (const Accelerator& accelerator : accelerators()) {
-        QAction* action = m_actions.at(accelerator.command);
-        QList<QKeySequence> keys = action->shortcuts();
-        keys.append(QKeySequence(QString::fromLatin1(accelerator.keys)));
-        action->setShortcuts(keys);
-        addAction(action);  // shortcuts work without a menu
-    }
-    for (auto& [command, action] : m_actions) {
-        const CommandPrompt prompt = commandPrompt(command);
-        action->setStatusTip(QString::fromUtf8(prompt.prompt));
-        action->setWhatsThis(QString::fromUtf8(prompt.prompt));
-        if (*prompt.toolTip != '\0') {
-            action->setToolTip(QString::fromUtf8(prompt.toolTip));
+        const QString prompt = commandText(command->prompt);
+        action->setStatusTip(prompt);
+        action->setWhatsThis(prompt);
+        if (command->toolTip != nullptr) {
+            action->setToolTip(commandText(command->toolTip));
         }
-        if (action->text().isEmpty()) {
-            action->setText(*prompt.toolTip != '\0' ? prompt.toolTip : prompt.prompt);
-        }
-        action->setCheckable(kCheckable.count(command) != 0);
-        connect(action, &QAction::triggered, this,
-                [this, command = command] { runCommand(command); });
+        action->setCheckable(command->checkable);
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(*command); });
+        m_actions[command->id] = action;
     }
 }
 
 void MainWindow::createMenus() {
     m_menuLetterKeys = new MenuLetterKeys(this);
-    for (const Menu& menu : mainMenu()) {
-        QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+    for (MainMenu menu : {MainMenu::File, MainMenu::Edit, MainMenu::Search, MainMenu::View,
+                          MainMenu::Tools, MainMenu::Help}) {
+        QMenu* qmenu = menuBar()->addMenu(menuTitle(menu));
         connect(qmenu, &QMenu::aboutToShow, this, &MainWindow::updateCommandStates);
         m_menuLetterKeys->watch(qmenu);
-        for (const MenuItem& item : menu.items) {
-            qmenu->addAction(m_actions.at(item.command));
-            if (item.separatorAfter) {
+        for (const Command* command : commandTable()) {
+            if (command->menu.menu != menu) {
+                continue;
+            }
+            qmenu->addAction(action(*command));
+            if (command->menu.separatorAfter) {
                 qmenu->addSeparator();
             }
         }
@@ -224,82 +214,101 @@ void MainWindow::createToolBar() {
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(geometry.image);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
-    for (int slot : toolbarSlots()) {
-        if (slot == kSeparatorSlot) {
+    std::vector<const Command*> items;
+    for (const Command* command : commandTable()) {
+        if (command->toolbar.group != 0) {
+            items.push_back(command);
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const Command* a, const Command* b) {
+        return std::pair(a->toolbar.group, a->toolbar.position) <
+               std::pair(b->toolbar.group, b->toolbar.position);
+    });
+    const Command* previous = nullptr;
+    for (const Command* command : items) {
+        if (previous != nullptr && previous->toolbar.group != command->toolbar.group) {
             m_toolBar->addSeparator();
-        } else if (slot == kChordSizeGapSlot) {
-            auto* gap = new QWidget(m_toolBar);
-            gap->setFixedWidth(16);
-            m_toolBar->addWidget(gap);
-        } else if (slot == kChordSizeSlot) {
-            m_chordSizeBox = new QComboBox(m_toolBar);
-            m_chordSizeBox->addItems({"3", "4", "5", "6"});
-            m_chordSizeBox->setFixedWidth(geometry.comboWidth);
-            QFont font("MS Sans Serif");
-            font.setBold(true);
-            font.setPixelSize(geometry.comboFontPixels);
-            m_chordSizeBox->setFont(font);
-            m_chordSizeBox->setToolTip("Size");
-            m_chordSizeBox->setAccessibleName("Size");
-            // Where a combo box is named by its value, screen readers take its label.
-            auto* label = new QLabel("Size", m_toolBar);
-            label->setBuddy(m_chordSizeBox);
-            label->hide();
-            m_chordSizeBox->setStatusTip(commandPrompt(cmd::kSize).prompt);
-            m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
-            connect(m_chordSizeBox, &QComboBox::activated, this,
-                    [this](int item) { m_doc.setChordSize(item + 3); });
-            m_toolBar->addWidget(m_chordSizeBox);
-        } else {
-            QAction* action = m_actions.at(slot);
-            action->setIcon(toolbarIcon(slot, geometry.image));
-            // In menus a checked item shows its check mark, not a framed button picture.
-            action->setIconVisibleInMenu(false);
-            m_toolBar->addAction(action);
-            if (QWidget* button = m_toolBar->widgetForAction(action)) {
-                button->setFixedSize(geometry.button);
-                button->setAccessibleName(action->iconText());
-            }
+        }
+        previous = command;
+        if (command->toolbar.item == ToolbarItem::ChordSizeBox) {
+            addChordSizeBox(*command, geometry.comboWidth, geometry.comboFontPixels);
+            continue;
+        }
+        QAction* action = this->action(*command);
+        action->setIcon(toolbarIcon(*command, geometry.image));
+        // In menus a checked item shows its check mark, not a framed button picture.
+        action->setIconVisibleInMenu(false);
+        m_toolBar->addAction(action);
+        if (QWidget* button = m_toolBar->widgetForAction(action)) {
+            button->setFixedSize(geometry.button);
+            button->setAccessibleName(action->iconText());
         }
     }
 }
 
-QAction* MainWindow::action(int command) const {
-    const auto found = m_actions.find(command);
+// The combo box that chooses the chord size, after a gap of 16 pixels.
+void MainWindow::addChordSizeBox(const Command& command, int comboWidth, int comboFontPixels) {
+    auto* gap = new QWidget(m_toolBar);
+    gap->setFixedWidth(16);
+    m_toolBar->addWidget(gap);
+    m_chordSizeBox = new QComboBox(m_toolBar);
+    m_chordSizeBox->addItems({"3", "4", "5", "6"});
+    m_chordSizeBox->setFixedWidth(comboWidth);
+    QFont font("MS Sans Serif");
+    font.setBold(true);
+    font.setPixelSize(comboFontPixels);
+    m_chordSizeBox->setFont(font);
+    const QString name = commandText(command.toolTip);
+    m_chordSizeBox->setToolTip(name);
+    m_chordSizeBox->setAccessibleName(name);
+    // Where a combo box is named by its value, screen readers take its label.
+    auto* label = new QLabel(name, m_toolBar);
+    label->setBuddy(m_chordSizeBox);
+    label->hide();
+    m_chordSizeBox->setStatusTip(commandText(command.prompt));
+    m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
+    connect(m_chordSizeBox, &QComboBox::activated, this,
+            [this](int item) { m_doc.setChordSize(item + 3); });
+    m_toolBar->addWidget(m_chordSizeBox);
+}
+
+QAction* MainWindow::action(const Command& command) const {
+    const auto found = m_actions.find(command.id);
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-CommandState MainWindow::stateOf(int command) const {
+CommandState MainWindow::stateOf(const Command& command) const {
     // Commands without a handler belong to parts of the program still to come.
-    if (m_handlers.count(command) == 0) {
+    if (m_handlers.count(command.id) == 0) {
         return {false, false};
     }
-    switch (command) {
-        case cmd::kViewToolbar:
-            return {true, m_toolBar != nullptr && m_toolBar->isVisible()};
-        case cmd::kViewStatusBar:
-            return {true, m_statusBar != nullptr && m_statusBar->isVisible()};
-        default:
-            return m_doc.stateOf(command);
+    if (&command == &cmd::kViewToolbar) {
+        return {true, m_toolBar != nullptr && m_toolBar->isVisible()};
     }
+    if (&command == &cmd::kViewStatusBar) {
+        return {true, m_statusBar != nullptr && m_statusBar->isVisible()};
+    }
+    return command.stateIn(m_doc);
 }
 
 void MainWindow::updateCommandStates() {
-    for (auto& [command, action] : m_actions) {
-        const CommandState state = stateOf(command);
+    for (const Command* command : commandTable()) {
+        QAction* action = this->action(*command);
+        const CommandState state = stateOf(*command);
         action->setEnabled(state.enabled);
         if (action->isCheckable()) {
             action->setChecked(state.checked);
         }
-        if (const char* tip = toggleToolTip(command, state.checked)) {
-            action->setToolTip(tip);
+        if (command->pressedToolTip != nullptr) {
+            action->setToolTip(
+                commandText(state.checked ? command->pressedToolTip : command->toolTip));
         }
     }
 }
 
-void MainWindow::runCommand(int command) {
+void MainWindow::runCommand(const Command& command) {
     if (stateOf(command).enabled) {
-        m_handlers.at(command)();
+        m_handlers.at(command.id)();
     }
     updateCommandStates();
 }
@@ -307,9 +316,9 @@ void MainWindow::runCommand(int command) {
 void MainWindow::createHandlers() {
     ChordDocument& doc = m_doc;
     m_handlers = {
-        {cmd::kExit, [this] { close(); }},
+        {cmd::kExit.id, [this] { close(); }},
         // Add in the note-entry sheet files nothing until the Add New Chord dialog is there.
-        {cmd::kMelvore,
+        {cmd::kMelvore.id,
          [this] {
              runNoteEntry(
                  m_doc, m_settings,
@@ -318,46 +327,46 @@ void MainWindow::createHandlers() {
                  },
                  this);
          }},
-        {cmd::kChordDirectory, [this] { chooseDirectoryChord(); }},
-        {cmd::kUserDirectory, [this] { runUserDirectoryCommand(this, m_doc); }},
-        {cmd::kAddChordToUserDirectory, [this] { runAddChordCommand(this, m_doc); }},
-        {cmd::kSaveAsHtml,
+        {cmd::kChordDirectory.id, [this] { chooseDirectoryChord(); }},
+        {cmd::kUserDirectory.id, [this] { runUserDirectoryCommand(this, m_doc); }},
+        {cmd::kAddChordToUserDirectory.id, [this] { runAddChordCommand(this, m_doc); }},
+        {cmd::kSaveAsHtml.id,
          [this] { warnIfAny(runSaveAsHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
-        {cmd::kSave,
+        {cmd::kSave.id,
          [this] { warnIfAny(runSaveHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
-        {cmd::kLoadHtml, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
-        {cmd::kViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
-        {cmd::kViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
-        {cmd::kChordDisplay, [&doc] { doc.toggleChordDisplay(); }},
-        {cmd::kFretboard, [&doc] { doc.toggleFretboard(); }},
-        {cmd::kScratchPad, [&doc] { doc.toggleScratchPad(); }},
-        {cmd::kClear, [&doc] { doc.clear(); }},
-        {cmd::kClearAll, [&doc] { doc.clearAll(); }},
-        {cmd::kBack, [&doc] { doc.showPreviousChord(); }},
-        {cmd::kForward, [&doc] { doc.showNextChord(); }},
-        {cmd::kStartHistory, [&doc] { doc.showFirstChord(); }},
-        {cmd::kEndHistory, [&doc] { doc.showLastChord(); }},
-        {cmd::kFirstPage, [&doc] { doc.showFirstPage(); }},
-        {cmd::kPreviousPage, [&doc] { doc.showPreviousPage(); }},
-        {cmd::kNextPage, [&doc] { doc.showNextPage(); }},
-        {cmd::kLastPage, [&doc] { doc.showLastPage(); }},
-        {cmd::kReducedSpan, [&doc] { doc.toggleReducedSpan(); }},
-        {cmd::kSize, [this] { chooseChordSize(); }},
-        {cmd::kLanguage, [this] { chooseLanguage(); }},
-        {cmd::kOptions, [this] { m_options.run(this); }},
-        {cmd::kDonate, [this] { openDonationPage(); }},
-        {cmd::kAbout, [this] { runAboutCommand(this); }},
-        {cmd::kHelpFinder, [this] { showHelp(); }},
-        {cmd::kHelp, [this] { showHelp(); }},
-        {cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); }},
-        {cmd::kNew, [this] { startNewDocument(); }},
-        {cmd::kPrint, [this] { m_printing->print(this); }},
-        {cmd::kPrintPreview, [this] { m_printing->preview(this); }},
-        {cmd::kPrintSetup, [this] { m_printing->setUp(this); }},
-        {cmd::kCopy, [this] { copyMarkedArea(); }},
-        {cmd::kCopyToScratchPad, [&doc] { doc.copyToScratchPad(); }},
-        {cmd::kCutFromScratchPad, [&doc] { doc.cutFromScratchPad(); }},
-        {cmd::kScratchPadAttributes,
+        {cmd::kLoadHtml.id, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
+        {cmd::kViewToolbar.id, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
+        {cmd::kViewStatusBar.id, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
+        {cmd::kChordDisplay.id, [&doc] { doc.toggleChordDisplay(); }},
+        {cmd::kFretboard.id, [&doc] { doc.toggleFretboard(); }},
+        {cmd::kScratchPad.id, [&doc] { doc.toggleScratchPad(); }},
+        {cmd::kClear.id, [&doc] { doc.clear(); }},
+        {cmd::kClearAll.id, [&doc] { doc.clearAll(); }},
+        {cmd::kBack.id, [&doc] { doc.showPreviousChord(); }},
+        {cmd::kForward.id, [&doc] { doc.showNextChord(); }},
+        {cmd::kStartHistory.id, [&doc] { doc.showFirstChord(); }},
+        {cmd::kEndHistory.id, [&doc] { doc.showLastChord(); }},
+        {cmd::kFirstPage.id, [&doc] { doc.showFirstPage(); }},
+        {cmd::kPreviousPage.id, [&doc] { doc.showPreviousPage(); }},
+        {cmd::kNextPage.id, [&doc] { doc.showNextPage(); }},
+        {cmd::kLastPage.id, [&doc] { doc.showLastPage(); }},
+        {cmd::kReducedSpan.id, [&doc] { doc.toggleReducedSpan(); }},
+        {cmd::kSize.id, [this] { chooseChordSize(); }},
+        {cmd::kLanguage.id, [this] { chooseLanguage(); }},
+        {cmd::kOptions.id, [this] { m_options.run(this); }},
+        {cmd::kDonate.id, [this] { openDonationPage(); }},
+        {cmd::kAbout.id, [this] { runAboutCommand(this); }},
+        {cmd::kHelpFinder.id, [this] { showHelp(); }},
+        {cmd::kHelp.id, [this] { showHelp(); }},
+        {cmd::kContextHelp.id, [] { QWhatsThis::enterWhatsThisMode(); }},
+        {cmd::kNew.id, [this] { startNewDocument(); }},
+        {cmd::kPrint.id, [this] { m_printing->print(this); }},
+        {cmd::kPrintPreview.id, [this] { m_printing->preview(this); }},
+        {cmd::kPrintSetup.id, [this] { m_printing->setUp(this); }},
+        {cmd::kCopy.id, [this] { copyMarkedArea(); }},
+        {cmd::kCopyToScratchPad.id, [&doc] { doc.copyToScratchPad(); }},
+        {cmd::kCutFromScratchPad.id, [&doc] { doc.cutFromScratchPad(); }},
+        {cmd::kScratchPadAttributes.id,
          [this] {
              if (const std::optional<int> entry = m_doc.chooseScratchPadAttributesEntry()) {
                  openScratchPadAttributes(*entry);

@@ -9,6 +9,7 @@
 
 #include "document/chord_document.h"
 #include "files/user_directory_store.h"
+#include "shell/command.h"
 #include "shell/options_command.h"
 
 class QAction;
@@ -40,9 +41,9 @@ public:
 
     ChordDocument& document() { return m_doc; }
     // The action of a command, for tests and the toolbar.
-    QAction* action(int command) const;
+    QAction* action(const Command& command) const;
 
-    void runCommand(int command);
+    void runCommand(const Command& command);
 
     PageView* view() const { return m_view; }
     OptionsCommand& options() { return m_options; }
@@ -69,12 +70,13 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
+    void addChordSizeBox(const Command& command, int comboWidth, int comboFontPixels);
     void finishStartUp();
     void loadUserDirectory();
     // When the document's contents go: at Ctrl+N and at close.
     void saveUserDirectory();
     void updateCommandStates();
-    CommandState stateOf(int command) const;
+    CommandState stateOf(const Command& command) const;
 
     void chooseDirectoryChord();
     void chooseChordSize();
@@ -102,6 +104,7 @@ private:
     HelpWindow* m_helpWindow = nullptr;
     MenuLetterKeys* m_menuLetterKeys = nullptr;
     std::unique_ptr<PrintCommands> m_printing;
+    // By command id.
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
 };

@@ -2,16 +2,23 @@
 #include <QSet>
 #include <QtTest>
 
+#include "shell/command_table.h"
 #include "shell/toolbar_icons.h"
 
-using melvore::toolbarIcon;
+using namespace melvore;
 
 namespace {
 
-// The buttons of the main toolbar, left to right.
-const QList<int> kToolbarCommands = {32819, 32820, 32778, 32780, 32783, 32811, 32772,
-                                     32813, 32812, 57634, 32798, 57607, 57609, 32801,
-                                     32802, 32803, 32804, 57664, 57669};
+// The commands with a button on the main toolbar.
+QList<const Command*> toolbarButtons() {
+    QList<const Command*> buttons;
+    for (const Command* command : commandTable()) {
+        if (command->toolbar.group != 0 && command->toolbar.item == ToolbarItem::Button) {
+            buttons << command;
+        }
+    }
+    return buttons;
+}
 
 // Opaque pixels and distinct colours, to tell a drawing from an empty or flat image.
 struct Coverage {
@@ -41,6 +48,8 @@ class ToolbarIconsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(!toolbarButtons().isEmpty()); }
+
     void everyButtonIsDrawnAtBothRatios_data() {
         QTest::addColumn<QSize>("imageSize");
         QTest::newRow("below 133 dpi") << QSize(16, 15);
@@ -50,11 +59,11 @@ private slots:
 
     void everyButtonIsDrawnAtBothRatios() {
         QFETCH(QSize, imageSize);
-        for (int command : kToolbarCommands) {
-            const QIcon icon = toolbarIcon(command, imageSize);
-            QVERIFY2(!icon.isNull(), qPrintable(QString::number(command)));
+        for (const Command* command : toolbarButtons()) {
+            const QIcon icon = toolbarIcon(*command, imageSize);
+            QVERIFY2(!icon.isNull(), command->icon);
             for (int ratio : {1, 2}) {
-                const QString where = QStringLiteral("command %1 at %2x").arg(command).arg(ratio);
+                const QString where = QStringLiteral("%1 at %2x").arg(command->icon).arg(ratio);
                 const QImage image = icon.pixmap(imageSize, ratio).toImage();
                 QCOMPARE(image.size(), imageSize * ratio);
                 QCOMPARE(image.devicePixelRatio(), qreal(ratio));
@@ -66,35 +75,39 @@ private slots:
         }
     }
 
-    // Drawn for each ratio, not one scaled from the other.
-    void carriesItsOwnPixmapForEachRatio() {
+    // Drawn from its vectors for each ratio, not scaled up from a picture of one size: the SVG
+    // icon engine is there.
+    void isDrawnForAnySize() {
         const QSize imageSize(22, 21);
-        for (int command : kToolbarCommands) {
-            const QList<QSize> sizes = toolbarIcon(command, imageSize).availableSizes();
-            QVERIFY2(sizes.contains(imageSize), qPrintable(QString::number(command)));
-            QVERIFY2(sizes.contains(imageSize * 2), qPrintable(QString::number(command)));
+        for (const Command* command : toolbarButtons()) {
+            const QIcon icon = toolbarIcon(*command, imageSize);
+            QCOMPARE(icon.actualSize(imageSize * 4), imageSize * 4);
         }
     }
 
     void everyButtonLooksDifferent() {
         QList<QImage> images;
-        for (int command : kToolbarCommands) {
+        const QList<const Command*> buttons = toolbarButtons();
+        for (const Command* command : buttons) {
             const QImage image =
-                toolbarIcon(command, QSize(16, 15)).pixmap(QSize(16, 15), 1).toImage();
+                toolbarIcon(*command, QSize(16, 15)).pixmap(QSize(16, 15), 1).toImage();
             for (qsizetype other = 0; other < images.size(); ++other) {
-                QVERIFY2(
-                    image != images[other],
-                    qPrintable(
-                        QStringLiteral("%1 and %2").arg(command).arg(kToolbarCommands[other])));
+                QVERIFY2(image != images[other],
+                         qPrintable(
+                             QStringLiteral("%1 and %2").arg(command->icon, buttons[other]->icon)));
             }
             images << image;
         }
     }
 
     void noIconForOtherCommands() {
-        QVERIFY(toolbarIcon(32777, QSize(16, 15)).isNull());  // the size box, not a button
-        QVERIFY(toolbarIcon(32784, QSize(16, 15)).isNull());
-        QVERIFY(toolbarIcon(32819, QSize()).isNull());
+        for (const Command* command : commandTable()) {
+            if (!toolbarButtons().contains(command)) {
+                QVERIFY2(toolbarIcon(*command, QSize(16, 15)).isNull(),
+                         qPrintable(QString::number(command->id)));
+            }
+        }
+        QVERIFY(toolbarIcon(cmd::kBack, QSize()).isNull());
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "document/status_text.h"
 #include "document_fixture.h"
-#include "resources/command_ids.h"
 #include "resources/translation.h"
 
 namespace melvore {
@@ -100,7 +99,6 @@ TEST_F(DocumentTest, TheScratchPadShowsItsTitleAndItsCount) {
         }
     });
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)  No.: 3");
-    EXPECT_TRUE(doc.stateOf(cmd::kClear).enabled);
     doc.clear();
     EXPECT_TRUE(doc.scratchPad().empty());
     EXPECT_EQ(caption.statusPane, "Tuning: Standard (E A D G B E)");

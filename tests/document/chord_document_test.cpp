@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
-#include "resources/command_ids.h"
 
 namespace melvore {
 namespace {
@@ -105,10 +104,10 @@ TEST_F(DocumentTest, FlatsChangeOnlyTheSpelling) {
 
 TEST_F(DocumentTest, ReducedSpanTogglesAndComesBackToTheSameRows) {
     doc.chooseDirectoryChord(kRootC, 0, false);
-    EXPECT_TRUE(doc.stateOf(cmd::kReducedSpan).checked);
+    EXPECT_TRUE(doc.reducedSpan());
     doc.toggleReducedSpan();
     EXPECT_EQ(doc.voicingCount(), 20);
-    EXPECT_FALSE(doc.stateOf(cmd::kReducedSpan).checked);
+    EXPECT_FALSE(doc.reducedSpan());
     EXPECT_TRUE(settings->regularSpan());
     doc.toggleReducedSpan();
     EXPECT_EQ(doc.voicingCount(), 12);
@@ -238,16 +237,15 @@ TEST_F(DocumentTest, BackForwardAndTheHistoryCommandsShowStoredChords) {
     doc.chooseDirectoryChord(kRootA, 0, false);
     doc.chooseDirectoryChord(kRootC, 0, false);
     doc.chooseDirectoryChord(kRootA, 1, false);
-    EXPECT_TRUE(doc.stateOf(cmd::kBack).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kForward).enabled);
+    EXPECT_TRUE(doc.canGoBack());
+    EXPECT_FALSE(doc.canGoForward());
     doc.showPreviousChord();
     EXPECT_EQ(doc.noteMask(), 1160);
     EXPECT_EQ(doc.chordName(), "C major");
     doc.showFirstChord();
     EXPECT_EQ(doc.noteMask(), 145);
-    EXPECT_FALSE(doc.stateOf(cmd::kBack).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kStartHistory).enabled);
-    EXPECT_TRUE(doc.stateOf(cmd::kEndHistory).enabled);
+    EXPECT_FALSE(doc.canGoBack());
+    EXPECT_TRUE(doc.canGoForward());
     doc.showLastChord();
     EXPECT_EQ(doc.noteMask(), 137);
     doc.showPreviousChord();
@@ -268,8 +266,7 @@ TEST_F(DocumentTest, ClearRemovesTheCurrentChordFromTheHistory) {
     EXPECT_EQ(doc.noteMask(), 0);
     EXPECT_EQ(doc.voicingCount(), 0);
     EXPECT_TRUE(doc.history().entries().empty());
-    EXPECT_FALSE(doc.stateOf(cmd::kClearAll).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kClear).enabled);
+    EXPECT_FALSE(doc.canClearHistory());
 }
 
 TEST_F(DocumentTest, WithTheHistoryOffClearEmptiesTheChordAndBackStaysOff) {
@@ -279,8 +276,8 @@ TEST_F(DocumentTest, WithTheHistoryOffClearEmptiesTheChordAndBackStaysOff) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     doc.chooseDirectoryChord(kRootA, 1, false);
     EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{137});
-    EXPECT_FALSE(doc.stateOf(cmd::kBack).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kClearAll).enabled);
+    EXPECT_FALSE(doc.canGoBack());
+    EXPECT_FALSE(doc.canClearHistory());
     doc.clear();
     EXPECT_EQ(doc.noteMask(), 0);
     EXPECT_EQ(doc.voicingCount(), 0);
@@ -296,52 +293,46 @@ TEST_F(DocumentTest, LoweringTheHistoryLengthKeepsTheNewest) {
     EXPECT_EQ(doc.history().entries().back(), doc.noteMask());
 }
 
-TEST_F(DocumentTest, ScratchPadModeKeepsTheDisplayModeAndGreysChordCommands) {
+TEST_F(DocumentTest, ScratchPadModeKeepsTheDisplayModeAndHidesTheChordsAndTheHistory) {
+    doc.chooseDirectoryChord(kRootA, 0, false);
     doc.chooseDirectoryChord(kRootC, 0, false);
     doc.toggleFretboard();
     EXPECT_FALSE(doc.chordDisplay());
-    EXPECT_TRUE(doc.stateOf(cmd::kFretboard).checked);
     doc.toggleScratchPad();
-    EXPECT_TRUE(doc.stateOf(cmd::kScratchPad).checked);
+    EXPECT_TRUE(doc.scratchPadMode());
     EXPECT_EQ(caption.title, "Scratch Pad");
-    for (int command : {cmd::kReducedSpan, cmd::kMelvore, cmd::kChordDirectory, cmd::kBack,
-                        cmd::kFretboard, cmd::kChordDisplay, cmd::kNextPage}) {
-        EXPECT_FALSE(doc.stateOf(command).enabled) << command;
-    }
+    EXPECT_FALSE(doc.chordsShown());
+    EXPECT_FALSE(doc.canGoBack());
     doc.toggleScratchPad();
     EXPECT_FALSE(doc.chordDisplay());
+    EXPECT_TRUE(doc.canGoBack());
     doc.toggleChordDisplay();
     EXPECT_TRUE(doc.chordDisplay());
-    EXPECT_TRUE(doc.stateOf(cmd::kChordDisplay).checked);
+    EXPECT_TRUE(doc.chordsShown());
 }
 
-TEST_F(DocumentTest, PageCommandsFollowTheirEnableRules) {
+TEST_F(DocumentTest, PagingGoesBackAndOnOnlyOnTheChordDisplay) {
     useRegularSpan();
     doc.setChordSize(3);
     doc.acceptNotes(1162, 0, 0);  // C7: 57 fingerings, 7 pages of 9
-    EXPECT_FALSE(doc.stateOf(cmd::kFirstPage).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kPreviousPage).enabled);
-    EXPECT_TRUE(doc.stateOf(cmd::kNextPage).enabled);
-    EXPECT_TRUE(doc.stateOf(cmd::kLastPage).enabled);
+    EXPECT_FALSE(doc.hasPageBefore());
+    EXPECT_TRUE(doc.hasPageAfter());
     doc.showLastPage();
-    EXPECT_TRUE(doc.stateOf(cmd::kPreviousPage).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kNextPage).enabled);
+    EXPECT_TRUE(doc.hasPageBefore());
+    EXPECT_FALSE(doc.hasPageAfter());
     doc.toggleFretboard();
-    EXPECT_FALSE(doc.stateOf(cmd::kPreviousPage).enabled);
+    EXPECT_FALSE(doc.hasPageBefore());
 }
 
-TEST_F(DocumentTest, MarkedCommandsNeedAMark) {
+TEST_F(DocumentTest, TheMarkStaysWhilePagingAndGoesWithTheFretboard) {
     doc.chooseDirectoryChord(kRootC, 0, false);
-    EXPECT_FALSE(doc.stateOf(cmd::kCopy).enabled);
+    EXPECT_FALSE(doc.somethingMarked());
     doc.setMark({0, 0, 200, 300}, ScreenDpi{});
-    EXPECT_TRUE(doc.stateOf(cmd::kCopy).enabled);
-    EXPECT_TRUE(doc.stateOf(cmd::kCopyToScratchPad).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kCutFromScratchPad).enabled);
+    EXPECT_TRUE(doc.somethingMarked());
     doc.showNextPage();  // the mark stays while paging
     EXPECT_TRUE(doc.somethingMarked());
     doc.toggleFretboard();  // and goes with the fretboard
     EXPECT_FALSE(doc.somethingMarked());
-    EXPECT_FALSE(doc.stateOf(cmd::kCopy).enabled);
 }
 
 TEST_F(DocumentTest, ANewTuningFindsTheFingeringsAgain) {

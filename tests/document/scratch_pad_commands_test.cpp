@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
-#include "resources/command_ids.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -138,8 +137,7 @@ TEST_F(ScratchPadCommandsTest, CutRemovesTheMarkedEntries) {
     fillScratchPad(5);
     doc.toggleScratchPad();
     markBlock({0, 1, 0, 2});
-    EXPECT_TRUE(doc.stateOf(cmd::kCutFromScratchPad).enabled);
-    EXPECT_FALSE(doc.stateOf(cmd::kCopyToScratchPad).enabled);
+    EXPECT_TRUE(doc.somethingMarked());
     changes.clear();
     doc.cutFromScratchPad();
     EXPECT_EQ(titles(), (std::vector<std::string>{"0", "3", "4"}));
@@ -186,9 +184,9 @@ TEST_F(ScratchPadCommandsTest, DropMovesTheMarkedBlock) {
 TEST_F(ScratchPadCommandsTest, AttributesEditTheFirstMarkedEntry) {
     fillScratchPad(8);
     doc.toggleScratchPad();
-    EXPECT_FALSE(doc.stateOf(cmd::kScratchPadAttributes).enabled);
+    EXPECT_FALSE(doc.somethingMarked());
     markBlock({1, 0, 1, 3});  // entries 6 and 7, and two empty cells
-    EXPECT_TRUE(doc.stateOf(cmd::kScratchPadAttributes).enabled);
+    EXPECT_TRUE(doc.somethingMarked());
     EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), 6);
     doc.setMark({0, 0, 1000, 40}, ScreenDpi{});
     EXPECT_EQ(doc.chooseScratchPadAttributesEntry(), std::nullopt);

@@ -14,7 +14,7 @@
 
 #include "dialogs/note_diagram_input.h"
 #include "display/page_view.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/main_window.h"
 #include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
@@ -78,13 +78,13 @@ private slots:
     void everyControlOfTheDialogsIsNamed_data() { melvore::test::addDialogCommandRows(); }
 
     void everyControlOfTheDialogsIsNamed() {
-        QFETCH(int, command);
+        QFETCH(const Command*, command);
         QStringList unnamed{"no dialog"};
         const NextDialog check([&unnamed](QDialog& dialog) {
             unnamed = unnamedControls(&dialog);
             return true;
         });
-        m_frame->runCommand(command);
+        m_frame->runCommand(*command);
         QVERIFY(check.passed());
         QCOMPARE(unnamed, QStringList());
     }

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "display/page_view.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/main_status_bar.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
@@ -119,11 +119,26 @@ private slots:
         QVERIFY(!m_frame->action(cmd::kFretboard)->icon().isNull());
     }
 
-    void toolbarHasItsSlotsAndSizeBox() {
+    void toolbarHasItsButtonsInOrderAndTheSizeBox() {
         auto* toolBar = m_frame->findChild<QToolBar*>("MainToolBar");
         QVERIFY(toolBar != nullptr);
-        // 19 buttons, 7 separators, the gap before the size box and the box itself.
-        QCOMPARE(toolBar->actions().size(), 28);
+        QStringList order;
+        for (QAction* action : toolBar->actions()) {
+            QWidget* widget = toolBar->widgetForAction(action);
+            if (action->isSeparator()) {
+                order << "-";
+            } else if (qobject_cast<QToolButton*>(widget) != nullptr) {
+                order << action->iconText();
+            } else {
+                order << (qobject_cast<QComboBox*>(widget) != nullptr ? "[size box]" : "[gap]");
+            }
+        }
+        QCOMPARE(order.join(" | "),
+                 QString("Back | Forward | - | Melvore | Chord Directory | - | Fretboard | "
+                         "Scratch Pad | Reduced Span | - | Cut from Scratch Pad | "
+                         "Copy to Scratch Pad | Copy to Clipboard | - | Clear | [gap] | "
+                         "[size box] | - | Print | Print Preview | - | First Page | "
+                         "Previous Page | Next Page | Last Page | - | About Melvore | Help"));
         auto* sizeBox = toolBar->findChild<QComboBox*>();
         QVERIFY(sizeBox != nullptr);
         QStringList items;
@@ -136,8 +151,8 @@ private slots:
     }
 
     void laterCommandsStayDisabled() {
-        for (int command : {cmd::kLoadHtml, cmd::kCopy}) {
-            QVERIFY2(!m_frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
+        for (const Command* command : {&cmd::kLoadHtml, &cmd::kCopy}) {
+            QVERIFY2(!m_frame->action(*command)->isEnabled(), command->menu.text);
         }
         QVERIFY(m_frame->action(cmd::kChordDirectory)->isEnabled());
         QVERIFY(m_frame->action(cmd::kUserDirectory)->isEnabled());

@@ -3,8 +3,8 @@
 
 #include "dialogs/entry_attributes_dialog.h"
 #include "display/page_view.h"
-#include "resources/command_ids.h"
 #include "resources/strings.h"
+#include "shell/command_table.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 

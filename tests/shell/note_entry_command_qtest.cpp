@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QtTest>
 
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 

@@ -8,7 +8,7 @@
 
 #include "dialogs/bounded_number_edit.h"
 #include "dialogs/options_dialog.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 #include "version.h"

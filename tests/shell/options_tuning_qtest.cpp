@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "dialogs/string_tuner.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/main_status_bar.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "display/page_view.h"
-#include "resources/command_ids.h"
 #include "settings/settings.h"
+#include "shell/command_table.h"
 #include "shell/print_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/pdf_pages.h"
@@ -119,9 +119,9 @@ private slots:
     }
 
     void nothingToPrintOpensNoDialog() {
-        for (int command : {cmd::kPrint, cmd::kPrintPreview}) {
+        for (const Command* command : {&cmd::kPrint, &cmd::kPrintPreview}) {
             const NextDialog none([](QDialog&) { return true; });
-            m_frame->runCommand(command);
+            m_frame->runCommand(*command);
             QVERIFY(!none.passed());
         }
     }

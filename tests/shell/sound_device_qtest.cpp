@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "display/page_view.h"
-#include "resources/command_ids.h"
 #include "resources/strings.h"
+#include "shell/command_table.h"
 #include "shell/main_status_bar.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"

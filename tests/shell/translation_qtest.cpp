@@ -149,7 +149,7 @@ private slots:
 
     // Every page of a tabbed dialog, each shown once, as the user reads it.
     void theDialogsAreTranslated() {
-        QFETCH(int, command);
+        QFETCH(const Command*, command);
         QStringList texts{"no dialog"};
         const NextDialog check([&texts](QDialog& dialog) {
             texts.clear();
@@ -163,7 +163,7 @@ private slots:
             texts.removeDuplicates();
             return true;
         });
-        m_frame->runCommand(command);
+        m_frame->runCommand(*command);
         QVERIFY(check.passed());
         QVERIFY2(texts.isEmpty(), qPrintable(texts.join("; ")));
     }

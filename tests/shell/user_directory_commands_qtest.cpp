@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "display/page_view.h"
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 #include "support/keyboard.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"

@@ -2,21 +2,21 @@
 
 #include <QtTest>
 
-#include "resources/command_ids.h"
+#include "shell/command_table.h"
 
 namespace melvore::test {
 
 // The commands that open the main window's modal dialogs, as the rows of a Qt Test data
 // table with the column "command".
 inline void addDialogCommandRows() {
-    QTest::addColumn<int>("command");
-    QTest::newRow("Melvore") << cmd::kMelvore;
-    QTest::newRow("Chord Directory") << cmd::kChordDirectory;
-    QTest::newRow("Size") << cmd::kSize;
-    QTest::newRow("Language") << cmd::kLanguage;
-    QTest::newRow("User Directory") << cmd::kUserDirectory;
-    QTest::newRow("Options") << cmd::kOptions;
-    QTest::newRow("About") << cmd::kAbout;
+    QTest::addColumn<const Command*>("command");
+    QTest::newRow("Melvore") << &cmd::kMelvore;
+    QTest::newRow("Chord Directory") << &cmd::kChordDirectory;
+    QTest::newRow("Size") << &cmd::kSize;
+    QTest::newRow("Language") << &cmd::kLanguage;
+    QTest::newRow("User Directory") << &cmd::kUserDirectory;
+    QTest::newRow("Options") << &cmd::kOptions;
+    QTest::newRow("About") << &cmd::kAbout;
 }
 
 }  // namespace melvore::test
