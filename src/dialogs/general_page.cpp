@@ -8,12 +8,12 @@
 
 #include "dialogs/bounded_number_edit.h"
 #include "dialogs/page_controls.h"
+#include "settings/setting_descriptors.h"
 
 namespace melvore {
 
 namespace {
 
-constexpr int kNeverChecked = 19700101;
 constexpr std::uint32_t kCheckSucceeded = 1u << 30;
 constexpr std::uint32_t kNewerPublished = 1u << 31;
 constexpr std::uint32_t kVersionBits = (1u << 29) - 1;
@@ -45,7 +45,8 @@ QString localeOrderedDate(int yyyymmdd) {
 
 QString lastCheckedText(int lastCheckDate, int checkCount) {
     const QString prefix = QStringLiteral("Date last checked: ");
-    if (checkCount == 0 || lastCheckDate == kNeverChecked) {
+    // The date a record starts with says that no check was made.
+    if (checkCount == 0 || lastCheckDate == defaultSettings().lastCheckDate) {
         return prefix + "not checked";
     }
     return prefix + localeOrderedDate(lastCheckDate);
@@ -59,9 +60,9 @@ GeneralPage::GeneralPage(const GeneralValues& values, int ownVersion, UpdateActi
       m_actions(std::move(actions)),
       m_reducedSpan(addPageCheck(this, tr("Reduced Span"), values.reducedSpan)),
       m_includeHistory(addPageCheck(this, tr("Include History"), values.includeHistory)),
-      m_bufferSize(new BoundedNumberEdit(10, 200, this)),
+      m_bufferSize(new BoundedNumberEdit(rangeOf(&SettingsRecord::historyBufferSize), this)),
       m_webUpdates(addPageCheck(this, tr("Check for updates every"), values.webUpdates)),
-      m_interval(new BoundedNumberEdit(7, 60, this)),
+      m_interval(new BoundedNumberEdit(rangeOf(&SettingsRecord::checkIntervalDays), this)),
       m_latest(new QLabel(this)),
       m_download(addPageButton(this, QString())),
       m_lastChecked(new QLabel(lastCheckedText(values.lastCheckDate, values.checkCount), this)) {
