@@ -6,14 +6,12 @@
 
 namespace melvore {
 
-// The settings whose values one change of the settings left different, in the table's order.
+// What a change of the settings (or changes made together) did: the settings whose values it
+// left different, in the table's order.
 class ChangedSettings {
 public:
-    ChangedSettings() = default;
-    // The settings whose values differ between the two records.
     ChangedSettings(const SettingsRecord& before, const SettingsRecord& after);
 
-    bool empty() const { return m_settings.empty(); }
     bool contains(const SettingDescriptor& setting) const;
     template <class T>
     bool contains(T SettingsRecord::*field) const {
