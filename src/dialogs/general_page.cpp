@@ -14,6 +14,8 @@ namespace melvore {
 
 namespace {
 
+// The date a record starts with says that no check was made.
+const int kNeverChecked = defaultSettings().lastCheckDate;
 constexpr std::uint32_t kCheckSucceeded = 1u << 30;
 constexpr std::uint32_t kNewerPublished = 1u << 31;
 constexpr std::uint32_t kVersionBits = (1u << 29) - 1;
@@ -45,8 +47,7 @@ QString localeOrderedDate(int yyyymmdd) {
 
 QString lastCheckedText(int lastCheckDate, int checkCount) {
     const QString prefix = QStringLiteral("Date last checked: ");
-    // The date a record starts with says that no check was made.
-    if (checkCount == 0 || lastCheckDate == defaultSettings().lastCheckDate) {
+    if (checkCount == 0 || lastCheckDate == kNeverChecked) {
         return prefix + "not checked";
     }
     return prefix + localeOrderedDate(lastCheckDate);

@@ -44,12 +44,13 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
     grid->addWidget(m_instruments, 1, 0, 1, 4);
 
     using R = SettingsRecord;
-    m_velocity = addValue("Velocity:", rangeOf(&R::velocity), "", 5, sound.velocity);
+    m_velocity = addValue(QT_TR_NOOP("Velocity:"), rangeOf(&R::velocity), "%1", 5, sound.velocity);
     m_velocity->setObjectName("velocity");
-    m_duration = addValue("Note Duration:", rangeOf(&R::duration), "ms", 100, sound.duration);
+    m_duration = addValue(QT_TR_NOOP("Note Duration:"), rangeOf(&R::duration), QT_TR_NOOP("%1ms"),
+                          100, sound.duration);
     m_duration->setObjectName("duration");
-    m_separation =
-        addValue("Note Separation:", rangeOf(&R::separation), "ms", 100, sound.separation);
+    m_separation = addValue(QT_TR_NOOP("Note Separation:"), rangeOf(&R::separation),
+                            QT_TR_NOOP("%1ms"), 100, sound.separation);
     m_separation->setObjectName("separation");
 
     auto* defaults = new QPushButton("&Default", this);
@@ -65,10 +66,10 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
     grid->addWidget(testButton, row, 2, 1, 2);
 }
 
-// The bar's ends are labelled with its range, and the value beside it is right-aligned in
-// the width of the highest.
-QScrollBar* SoundPage::addValue(const char* label, const SettingRange& range, const char* unit,
-                                int pageStep, int value) {
+// The bar's ends are labelled with its range, the highest written as `highestText` says,
+// and the value beside it is right-aligned in the width of the highest.
+QScrollBar* SoundPage::addValue(const char* label, const SettingRange& range,
+                                const char* highestText, int pageStep, int value) {
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
     auto* bar = new QScrollBar(Qt::Horizontal, this);
@@ -77,8 +78,8 @@ QScrollBar* SoundPage::addValue(const char* label, const SettingRange& range, co
     bar->setPageStep(pageStep);
     bar->setValue(value);
     bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setAccessibleName(QString(label).chopped(1));
-    auto* name = new QLabel(label, this);
+    bar->setAccessibleName(tr(label).chopped(1));
+    auto* name = new QLabel(tr(label), this);
     auto* shown = new QLabel(this);
     const auto width = static_cast<int>(QString::number(range.highest).size());
     const auto show = [shown, width](int number) {
@@ -91,7 +92,7 @@ QScrollBar* SoundPage::addValue(const char* label, const SettingRange& range, co
     grid->addWidget(shown, row, 3);
     grid->addWidget(new QLabel(QString::number(range.lowest), this), row + 1, 0);
     grid->addWidget(bar, row + 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QString::number(range.highest) + unit, this), row + 1, 3);
+    grid->addWidget(new QLabel(tr(highestText).arg(range.highest), this), row + 1, 3);
     return bar;
 }
 

@@ -35,7 +35,7 @@ public:
     void cancelPage() override;
 
 private:
-    QScrollBar* addValue(const char* label, const SettingRange& range, const char* unit,
+    QScrollBar* addValue(const char* label, const SettingRange& range, const char* highestText,
                          int pageStep, int value);
     void setDefaults();
     void test();
