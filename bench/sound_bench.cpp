@@ -73,8 +73,8 @@ void BM_OfflineStrumRendering(benchmark::State& state) {
         state.SkipWithError("no General MIDI soundfont is installed");
         return;
     }
-    const std::vector<TimedNote> notes =
-        strumFingering(kOpenE, kStandardTuning, SoundSettings{}, StrumOrder::LowestFirst);
+    const std::vector<TimedNote> notes = strumFingering(
+        kOpenE, kStandardTuning, SoundSettings{defaultSettings()}, StrumOrder::LowestFirst);
     double seconds = 0;
     for (auto _ : state) {
         const Result<StereoAudio> audio = renderNotes(notes, kDefaultProgram, *soundFont);

@@ -39,7 +39,7 @@ struct PlayRequest {
     int index = 1;
     StrumOrder order = StrumOrder::LowestFirst;
     int startSlot = 0;
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     std::string wav;
     std::string device;
 };

@@ -13,8 +13,8 @@ constexpr int kTypedMaximum = 99999;
 
 }  // namespace
 
-BoundedNumberEdit::BoundedNumberEdit(int minimum, int maximum, QWidget* parent)
-    : QSpinBox(parent), m_minimum(minimum), m_maximum(maximum) {
+BoundedNumberEdit::BoundedNumberEdit(const SettingRange& range, QWidget* parent)
+    : QSpinBox(parent), m_range(range) {
     setRange(0, kTypedMaximum);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -22,12 +22,12 @@ BoundedNumberEdit::BoundedNumberEdit(int minimum, int maximum, QWidget* parent)
 
 bool BoundedNumberEdit::checkRange() {
     const int typed = valueFromText(text());
-    if (typed >= m_minimum && typed <= m_maximum && !text().isEmpty()) {
+    if (m_range.contains(typed) && !text().isEmpty()) {
         setValue(typed);
         return true;
     }
     const QString message =
-        tr("Please enter an integer between %1 and %2.").arg(m_minimum).arg(m_maximum);
+        tr("Please enter an integer between %1 and %2.").arg(m_range.lowest).arg(m_range.highest);
     showDialogMessage(this, message.toUtf8().constData());
     setFocus();
     selectAll();
@@ -35,16 +35,16 @@ bool BoundedNumberEdit::checkRange() {
 }
 
 void BoundedNumberEdit::stepBy(int steps) {
-    setValue(std::clamp(value() + steps, m_minimum, m_maximum));
+    setValue(std::clamp(value() + steps, m_range.lowest, m_range.highest));
     selectAll();
 }
 
 QAbstractSpinBox::StepEnabled BoundedNumberEdit::stepEnabled() const {
     StepEnabled enabled = StepNone;
-    if (value() < m_maximum) {
+    if (value() < m_range.highest) {
         enabled |= StepUpEnabled;
     }
-    if (value() > m_minimum) {
+    if (value() > m_range.lowest) {
         enabled |= StepDownEnabled;
     }
     return enabled;

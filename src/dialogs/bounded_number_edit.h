@@ -2,16 +2,21 @@
 
 #include <QSpinBox>
 
+#include "settings/setting_descriptors.h"
+
 namespace melvore {
 
-// A number edit with up and down arrows. The arrows stay within the range, but any number
-// can be typed; `checkRange` then refuses one outside the range, as the pages check their
-// values when they are left or confirmed.
+// A number edit with up and down arrows for a setting with a range. The arrows stay within
+// the range, but any number can be typed; `checkRange` then refuses one outside the range,
+// as the pages check their values when they are left or confirmed.
 class BoundedNumberEdit : public QSpinBox {
     Q_OBJECT
 
 public:
-    BoundedNumberEdit(int minimum, int maximum, QWidget* parent = nullptr);
+    explicit BoundedNumberEdit(const SettingRange& range, QWidget* parent = nullptr);
+
+    // The numbers the arrows reach and `checkRange` accepts.
+    const SettingRange& range() const { return m_range; }
 
     // True when the number shown lies in the range; otherwise tells the user, puts the focus
     // on the edit and gives false.
@@ -23,8 +28,7 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    int m_minimum;
-    int m_maximum;
+    SettingRange m_range;
 };
 
 }  // namespace melvore

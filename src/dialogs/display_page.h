@@ -11,10 +11,10 @@ namespace melvore {
 
 // What the Display page shows and edits.
 struct DisplayValues {
-    bool notesColour = true;
-    bool notesOnFrets = false;
+    bool notesColour;
+    bool notesOnFrets;
     FontSetting chordHeaderFont;
-    bool filterFonts = true;
+    bool filterFonts;
 };
 
 // The Display page: note colours, notes on frets and the chord header font.

@@ -8,12 +8,14 @@
 
 #include "dialogs/bounded_number_edit.h"
 #include "dialogs/page_controls.h"
+#include "settings/setting_descriptors.h"
 
 namespace melvore {
 
 namespace {
 
-constexpr int kNeverChecked = 19700101;
+// The date a record starts with says that no check was made.
+const int kNeverChecked = defaultSettings().lastCheckDate;
 constexpr std::uint32_t kCheckSucceeded = 1u << 30;
 constexpr std::uint32_t kNewerPublished = 1u << 31;
 constexpr std::uint32_t kVersionBits = (1u << 29) - 1;
@@ -59,9 +61,9 @@ GeneralPage::GeneralPage(const GeneralValues& values, int ownVersion, UpdateActi
       m_actions(std::move(actions)),
       m_reducedSpan(addPageCheck(this, tr("Reduced Span"), values.reducedSpan)),
       m_includeHistory(addPageCheck(this, tr("Include History"), values.includeHistory)),
-      m_bufferSize(new BoundedNumberEdit(10, 200, this)),
+      m_bufferSize(new BoundedNumberEdit(rangeOf(&SettingsRecord::historyBufferSize), this)),
       m_webUpdates(addPageCheck(this, tr("Check for updates every"), values.webUpdates)),
-      m_interval(new BoundedNumberEdit(7, 60, this)),
+      m_interval(new BoundedNumberEdit(rangeOf(&SettingsRecord::checkIntervalDays), this)),
       m_latest(new QLabel(this)),
       m_download(addPageButton(this, QString())),
       m_lastChecked(new QLabel(lastCheckedText(values.lastCheckDate, values.checkCount), this)) {

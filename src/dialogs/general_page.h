@@ -16,14 +16,14 @@ class BoundedNumberEdit;
 
 // What the General page shows and edits.
 struct GeneralValues {
-    bool reducedSpan = true;
-    bool includeHistory = true;
-    int historyBufferSize = 50;
-    bool webUpdates = false;
-    int checkIntervalDays = 21;
-    int lastCheckDate = 19700101;  // yyyymmdd
-    int checkCount = 0;
-    int latestVersion = 0;  // (major * 65536) + minor, from the last check
+    bool reducedSpan;
+    bool includeHistory;
+    int historyBufferSize;
+    bool webUpdates;
+    int checkIntervalDays;
+    int lastCheckDate;  // yyyymmdd
+    int checkCount;
+    int latestVersion;  // (major * 65536) + minor, from the last check
 };
 
 // The General page's update buttons run these; a check's answer comes back later through

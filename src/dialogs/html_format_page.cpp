@@ -11,12 +11,15 @@
 
 #include "dialogs/run_modal.h"
 #include "files/html_page.h"
+#include "settings/setting_descriptors.h"
 
 namespace melvore {
 
 namespace {
 
-constexpr int kFallbackFont = 4;  // "Times New Roman"
+// Default gives the colours of a plain page, not the ones a first run starts with.
+constexpr int kPlainText = 0x000000;
+constexpr int kPlainBackground = 0xFFFFFF;
 
 QColor qColour(int rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u);
@@ -40,10 +43,11 @@ HtmlFormatPage::HtmlFormatPage(const HtmlFormat& format, QWidget* parent)
     for (const char* font : kHtmlFonts) {
         m_fonts->addItem(font);
     }
-    const bool listed = format.fontIndex >= 0 && format.fontIndex < m_fonts->count();
+    const SettingRange& fonts = rangeOf(&SettingsRecord::htmlFontIndex);
+    const bool listed = fonts.contains(format.fontIndex);
     m_fonts->setCurrentIndex(listed ? format.fontIndex : -1);
     if (!listed) {
-        m_format.fontIndex = kFallbackFont;
+        m_format.fontIndex = fonts.fallback;
     }
     connect(m_fonts, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) {
@@ -109,8 +113,8 @@ void HtmlFormatPage::chooseColour(int& colour, const char* title) {
 }
 
 void HtmlFormatPage::setDefaults() {
-    m_format.textColour = 0;
-    m_format.backgroundColour = 0xFFFFFF;
+    m_format.textColour = kPlainText;
+    m_format.backgroundColour = kPlainBackground;
     showColours();
 }
 

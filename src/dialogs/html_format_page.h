@@ -13,11 +13,11 @@ namespace melvore {
 // The HTML settings: the page heading's font and colours, whether the heading carries them as
 // an inline style, and whether the page carries a language tag. Colours are 0x00RRGGBB.
 struct HtmlFormat {
-    int fontIndex = 4;
-    int textColour = 0;
-    int backgroundColour = 0xC0C0C0;
-    bool inlineStyle = false;
-    bool language = false;
+    int fontIndex;
+    int textColour;
+    int backgroundColour;
+    bool inlineStyle;
+    bool language;
 
     bool operator==(const HtmlFormat&) const = default;
 };
@@ -30,7 +30,8 @@ class HtmlFormatPage : public SheetPage {
 public:
     explicit HtmlFormatPage(const HtmlFormat& format, QWidget* parent = nullptr);
 
-    // The values on the page; a font index of 6 or more that was never changed becomes 4.
+    // The values on the page; a font index outside the setting's range that was never changed
+    // becomes the range's fallback.
     HtmlFormat format() const;
 
 private:

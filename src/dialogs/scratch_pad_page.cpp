@@ -8,6 +8,7 @@
 
 #include "dialogs/filtered_font_dialog.h"
 #include "dialogs/page_controls.h"
+#include "settings/setting_descriptors.h"
 
 namespace melvore {
 
@@ -27,11 +28,13 @@ ScratchPadPage::ScratchPadPage(const ScratchPadPageValues& values, int entryCoun
       m_hide(new QRadioButton(tr("Hide"), this)) {
     auto* justification = new QGroupBox(tr("Justification"), this);
     auto* justificationLayout = new QHBoxLayout(justification);
-    const int shown = static_cast<int>(values.justification);
+    const SettingRange& justifications = rangeOf(&SettingsRecord::chordTitleJustify);
+    const int stored = static_cast<int>(values.justification);
+    const int shown = justifications.contains(stored) ? stored : justifications.fallback;
     int id = 0;
     for (const QString& text : {tr("Left"), tr("Centre"), tr("Right")}) {
         auto* choice = new QRadioButton(text, justification);
-        choice->setChecked(id == (shown >= 0 && shown <= 2 ? shown : 1));
+        choice->setChecked(id == shown);
         m_justification->addButton(choice, id++);
         justificationLayout->addWidget(choice);
     }

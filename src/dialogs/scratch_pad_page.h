@@ -13,12 +13,12 @@ namespace melvore {
 
 // What the Scratch Pad page shows and edits.
 struct ScratchPadPageValues {
-    bool pageTitle = true;
-    bool chordTitle = true;
-    bool titleAtBottom = false;
-    TitleJustification justification = TitleJustification::Centre;
+    bool pageTitle;
+    bool chordTitle;
+    bool titleAtBottom;
+    TitleJustification justification;
     FontSetting titleFont;
-    bool filterFonts = true;
+    bool filterFonts;
     // Set all chord titles of the scratch pad once: shown, hidden, or left alone.
     std::optional<bool> showAllTitles;
 };

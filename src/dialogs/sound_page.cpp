@@ -8,6 +8,7 @@
 
 #include "dialogs/run_modal.h"
 #include "resources/instrument_names.h"
+#include "settings/setting_descriptors.h"
 
 namespace melvore {
 
@@ -34,7 +35,7 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
         m_instruments->addItem(QString::fromStdString(translated(name)));
     }
     const int program = sound.instrument - kFirstInstrument;
-    m_instruments->setCurrentIndex(program >= 0 && program <= 127 ? program : -1);
+    m_instruments->setCurrentIndex(program >= 0 && program < m_instruments->count() ? program : -1);
     connect(m_instruments, &QComboBox::activated, this, [this] {
         m_instrumentChanged = true;
         setModified(true);
@@ -42,13 +43,14 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
     grid->addWidget(instrumentLabel, 0, 0, 1, 4);
     grid->addWidget(m_instruments, 1, 0, 1, 4);
 
-    m_velocity = addValue(QT_TR_NOOP("Velocity:"), "0", "127", 0, 127, 5, sound.velocity, 3);
+    using R = SettingsRecord;
+    m_velocity = addValue(QT_TR_NOOP("Velocity:"), rangeOf(&R::velocity), "%1", 5, sound.velocity);
     m_velocity->setObjectName("velocity");
-    m_duration = addValue(QT_TR_NOOP("Note Duration:"), "1", QT_TR_NOOP("9999ms"), 1, 9999, 100,
-                          sound.duration, 4);
+    m_duration = addValue(QT_TR_NOOP("Note Duration:"), rangeOf(&R::duration), QT_TR_NOOP("%1ms"),
+                          100, sound.duration);
     m_duration->setObjectName("duration");
-    m_separation = addValue(QT_TR_NOOP("Note Separation:"), "0", QT_TR_NOOP("2000ms"), 0, 2000, 100,
-                            sound.separation, 4);
+    m_separation = addValue(QT_TR_NOOP("Note Separation:"), rangeOf(&R::separation),
+                            QT_TR_NOOP("%1ms"), 100, sound.separation);
     m_separation->setObjectName("separation");
 
     auto* defaults = new QPushButton(tr("&Default"), this);
@@ -64,12 +66,14 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
     grid->addWidget(testButton, row, 2, 1, 2);
 }
 
-QScrollBar* SoundPage::addValue(const char* label, const char* low, const char* high, int minimum,
-                                int maximum, int pageStep, int value, int width) {
+// The bar's ends are labelled with its range, the highest written as `highestText` says,
+// and the value beside it is right-aligned in the width of the highest.
+QScrollBar* SoundPage::addValue(const char* label, const SettingRange& range,
+                                const char* highestText, int pageStep, int value) {
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
     auto* bar = new QScrollBar(Qt::Horizontal, this);
-    bar->setRange(minimum, maximum);
+    bar->setRange(range.lowest, range.highest);
     bar->setSingleStep(1);
     bar->setPageStep(pageStep);
     bar->setValue(value);
@@ -77,6 +81,7 @@ QScrollBar* SoundPage::addValue(const char* label, const char* low, const char* 
     bar->setAccessibleName(tr(label).chopped(1));
     auto* name = new QLabel(tr(label), this);
     auto* shown = new QLabel(this);
+    const auto width = static_cast<int>(QString::number(range.highest).size());
     const auto show = [shown, width](int number) {
         shown->setText(QString("%1").arg(number, width));
     };
@@ -85,9 +90,9 @@ QScrollBar* SoundPage::addValue(const char* label, const char* low, const char* 
     connect(bar, &QScrollBar::valueChanged, this, [this] { setModified(true); });
     grid->addWidget(name, row, 0);
     grid->addWidget(shown, row, 3);
-    grid->addWidget(new QLabel(tr(low), this), row + 1, 0);
+    grid->addWidget(new QLabel(QString::number(range.lowest), this), row + 1, 0);
     grid->addWidget(bar, row + 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr(high), this), row + 1, 3);
+    grid->addWidget(new QLabel(tr(highestText).arg(range.highest), this), row + 1, 3);
     return bar;
 }
 
@@ -98,11 +103,11 @@ SoundSettings SoundPage::sound() const {
 }
 
 void SoundPage::setDefaults() {
-    const SoundSettings defaults;
+    const SoundSettings defaults(defaultSettings());
     m_velocity->setValue(defaults.velocity);
     m_duration->setValue(defaults.duration);
     m_separation->setValue(defaults.separation);
-    m_instruments->setCurrentIndex(kDefaultProgram);
+    m_instruments->setCurrentIndex(programForInstrument(defaults.instrument));
     m_instrumentChanged = true;
 }
 

@@ -14,6 +14,8 @@ class QScrollBar;
 
 namespace melvore {
 
+struct SettingRange;
+
 // The Sound page: the instrument, the velocity, how long a note sounds and how far apart the
 // strings of a strum start. Test plays the chord handed in (the first fingering, 6th string
 // first) on the page's values, and Cancel gives the device back the instrument it had.
@@ -33,8 +35,8 @@ public:
     void cancelPage() override;
 
 private:
-    QScrollBar* addValue(const char* label, const char* low, const char* high, int minimum,
-                         int maximum, int pageStep, int value, int width);
+    QScrollBar* addValue(const char* label, const SettingRange& range, const char* highestText,
+                         int pageStep, int value);
     void setDefaults();
     void test();
 

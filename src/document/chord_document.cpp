@@ -19,9 +19,11 @@ constexpr int kHistoryLimitBeforeStart = 10;
 }  // namespace
 
 ChordDocument::ChordDocument(Settings& settings, DocumentUi& ui) : m_settings(settings), m_ui(ui) {
-    m_settingsSubscription = m_settings.subscribe([this] {
+    m_settingsSubscription = m_settings.subscribe([this](const ChangedSettings& changed) {
         if (m_startedUp) {
-            applyLanguage();
+            if (changed.contains(&SettingsRecord::german)) {
+                applyLanguage();
+            }
             notify(Change::Settings);
         }
     });

@@ -95,8 +95,7 @@ std::string ChordSound::silenceReason() const {
 }
 
 SoundSettings ChordSound::soundSettings() const {
-    return {m_settings->instrument, m_settings->velocity, m_settings->duration,
-            m_settings->separation};
+    return SoundSettings(m_settings.record());
 }
 
 void ChordSound::play(const std::array<std::uint8_t, kStringCount>& frets, const Tuning& tuning,

@@ -1,6 +1,7 @@
 #include "settings/setting_descriptors.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,19 +22,22 @@ constexpr std::string_view kMidiOutput = "Midi\\Output";
 constexpr SettingHome kWindow = SettingHome::Window;
 constexpr SettingHome kDocument = SettingHome::Document;
 
-constexpr const char* kFaceForEmpty = "Arial";
 constexpr int kDaysBeforeTodayForInvalidDate = 5;
 constexpr std::int32_t kLowestVersion = 0x10000;
 constexpr std::int32_t kHighestVersion = 0x9FFFF;
 
-// Only the value's range is of use to the Options sheet: the fallback is the context's.
-constexpr SettingRange kVersionRange{kLowestVersion, kHighestVersion, kLowestVersion};
-constexpr SettingRange kFlagRange{0, 1, 0};
+// A number's limits as its line in the table gives them. A value outside them falls back to
+// the setting's default, unless the line names another fallback.
+struct Limits {
+    int lowest;
+    int highest;
+    std::optional<int> fallback = std::nullopt;
+};
 
-const SettingsRecord& defaults() {
-    static const SettingsRecord record;
-    return record;
-}
+constexpr Limits kFlag{0, 1};
+// A rule puts any other version right (versionAtLastCheck), so the fallback only keeps the
+// range whole.
+constexpr Limits kVersions{kLowestVersion, kHighestVersion, kLowestVersion};
 
 // Puts right a stored number whose replacement depends on today or on this program.
 using NumberRule = std::int32_t (*)(std::optional<std::int32_t> stored, const LoadContext&);
@@ -42,16 +46,22 @@ using NumberRule = std::int32_t (*)(std::optional<std::int32_t> stored, const Lo
 // number takes the default, one out of range the range's fallback, unless a rule decides.
 template <class T>
 SettingDescriptor number(std::string_view section, std::string_view name, T SettingsRecord::*field,
-                         SettingHome home, std::optional<SettingRange> range = {},
+                         SettingHome home, std::optional<Limits> limits = {},
                          NumberRule rule = nullptr) {
+    const auto defaultValue = static_cast<std::int32_t>(defaultSettings().*field);
+    std::optional<SettingRange> range;
+    if (limits) {
+        range =
+            SettingRange{limits->lowest, limits->highest, limits->fallback.value_or(defaultValue)};
+    }
     return {section,
             name,
-            StoredType::Integer,
             home,
             range,
+            &(defaultSettings().*field),
             [=](SettingsRecord& record, const SettingsStore& store, const LoadContext& context) {
                 const std::optional<std::int32_t> stored = store.readInt(section, name);
-                std::int32_t value = stored.value_or(static_cast<std::int32_t>(defaults().*field));
+                std::int32_t value = stored.value_or(defaultValue);
                 if (rule != nullptr) {
                     value = rule(stored, context);
                 } else if (range && !range->contains(value)) {
@@ -61,46 +71,56 @@ SettingDescriptor number(std::string_view section, std::string_view name, T Sett
             },
             [=](const SettingsRecord& record, SettingsStore& store) {
                 store.writeInt(section, name, static_cast<std::int32_t>(record.*field));
-            }};
+            },
+            [=](const SettingsRecord& a, const SettingsRecord& b) { return a.*field != b.*field; }};
 }
 
 SettingDescriptor text(std::string_view section, std::string_view name,
                        std::string SettingsRecord::*field, SettingHome home) {
     return {section,
             name,
-            StoredType::Text,
             home,
             std::nullopt,
+            &(defaultSettings().*field),
             [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
-                record.*field = store.readString(section, name).value_or(defaults().*field);
+                record.*field = store.readString(section, name).value_or(defaultSettings().*field);
             },
             [=](const SettingsRecord& record, SettingsStore& store) {
                 store.writeString(section, name, record.*field);
-            }};
+            },
+            [=](const SettingsRecord& a, const SettingsRecord& b) { return a.*field != b.*field; }};
 }
 
 // The four values of a font setting; its size bounds are fixed and never stored.
 void addFont(std::vector<SettingDescriptor>& table, std::string_view section,
              FontSetting SettingsRecord::*font, std::string_view face, std::string_view colour,
              std::string_view sizeWeight, std::string_view attributes) {
-    table.push_back({section, face, StoredType::Text, kWindow, std::nullopt,
-                     [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
-                         (record.*font).face =
-                             store.readString(section, face).value_or((defaults().*font).face);
-                     },
-                     [=](const SettingsRecord& record, SettingsStore& store) {
-                         const std::string& name = (record.*font).face;
-                         store.writeString(section, face, name.empty() ? kFaceForEmpty : name);
-                     }});
+    // One part of the font, as a field of the record would be.
+    const auto differs = [font](auto FontSetting::*part) {
+        return [font, part](const SettingsRecord& a, const SettingsRecord& b) {
+            return (a.*font).*part != (b.*font).*part;
+        };
+    };
+    table.push_back(
+        {section, face, kWindow, std::nullopt, &(defaultSettings().*font).face,
+         [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
+             (record.*font).face =
+                 store.readString(section, face).value_or((defaultSettings().*font).face);
+         },
+         [=](const SettingsRecord& record, SettingsStore& store) {
+             const std::string& name = (record.*font).face;
+             store.writeString(section, face, name.empty() ? kFaceForEmpty : name);
+         },
+         differs(&FontSetting::face)});
     const auto word = [&](std::string_view name, std::uint32_t FontSetting::*field,
                           bool normalise) {
         table.push_back(
-            {section, name, StoredType::Integer, kWindow, std::nullopt,
+            {section, name, kWindow, std::nullopt, &((defaultSettings().*font).*field),
              [=](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
                  FontSetting& setting = record.*font;
                  const auto stored = store.readInt(section, name);
-                 std::uint32_t value =
-                     stored ? static_cast<std::uint32_t>(*stored) : (defaults().*font).*field;
+                 std::uint32_t value = stored ? static_cast<std::uint32_t>(*stored)
+                                              : (defaultSettings().*font).*field;
                  if (normalise) {
                      value = normalisedSizeWeight(value, setting.minSize, setting.maxSize);
                  }
@@ -108,7 +128,8 @@ void addFont(std::vector<SettingDescriptor>& table, std::string_view section,
              },
              [=](const SettingsRecord& record, SettingsStore& store) {
                  store.writeInt(section, name, static_cast<std::int32_t>((record.*font).*field));
-             }});
+             },
+             differs(field)});
     };
     word(colour, &FontSetting::colour, false);
     word(sizeWeight, &FontSetting::sizeWeight, true);
@@ -124,8 +145,9 @@ std::int32_t lastCheckDate(std::optional<std::int32_t> stored, const LoadContext
 
 // A version that cannot be one becomes this program's own.
 std::int32_t versionAtLastCheck(std::optional<std::int32_t> stored, const LoadContext& context) {
-    const std::int32_t value = stored.value_or(defaults().versionAtLastCheck);
-    return kVersionRange.contains(value) ? value : std::max(context.ownVersion, kLowestVersion);
+    const std::int32_t value = stored.value_or(defaultSettings().versionAtLastCheck);
+    const bool isVersion = value >= kLowestVersion && value <= kHighestVersion;
+    return isVersion ? value : std::max(context.ownVersion, kLowestVersion);
 }
 
 // Applied by the window itself when it is made; written only when there is one.
@@ -133,9 +155,9 @@ SettingDescriptor windowPlacement() {
     static constexpr std::string_view name = "w_pl";
     return {kSettings,
             name,
-            StoredType::Bytes,
             kWindow,
             std::nullopt,
+            &defaultSettings().windowPlacement,
             [](SettingsRecord& record, const SettingsStore& store, const LoadContext&) {
                 record.windowPlacement =
                     store.readBinary(kSettings, name).value_or(SettingsBytes{});
@@ -144,6 +166,9 @@ SettingDescriptor windowPlacement() {
                 if (!record.windowPlacement.empty()) {
                     store.writeBinary(kSettings, name, record.windowPlacement);
                 }
+            },
+            [](const SettingsRecord& a, const SettingsRecord& b) {
+                return a.windowPlacement != b.windowPlacement;
             }};
 }
 
@@ -161,14 +186,14 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(text(kSettings, "fnt_fcnme", &R::fontFaceName, kWindow));
     table.push_back(number(kMisc, "exp", &R::exp, kWindow));
     table.push_back(text(kMidiOutput, "Name", &R::midiOutputName, kDocument));
-    table.push_back(
-        number(kMisc, "instr", &R::instrument, kDocument, SettingRange{3000, 3125, 3025}));
-    table.push_back(number(kMisc, "vel", &R::velocity, kDocument, SettingRange{0, 127, 64}));
-    table.push_back(number(kMisc, "dur", &R::duration, kDocument, SettingRange{1, 9999, 2500}));
-    table.push_back(number(kMisc, "sep", &R::separation, kDocument, SettingRange{0, 2000, 30}));
-    table.push_back(number(kMisc, "snotes", &R::soundStrings, kDocument, kFlagRange));
-    table.push_back(number(kMisc, "notefret", &R::noteFret, kDocument, kFlagRange));
-    table.push_back(number(kMisc, "nocol", &R::noColour, kDocument, kFlagRange));
+    table.push_back(number(kMisc, "instr", &R::instrument, kDocument,
+                           Limits{kFirstInstrument, kFirstInstrument + 125}));
+    table.push_back(number(kMisc, "vel", &R::velocity, kDocument, Limits{0, 127}));
+    table.push_back(number(kMisc, "dur", &R::duration, kDocument, Limits{1, 9999}));
+    table.push_back(number(kMisc, "sep", &R::separation, kDocument, Limits{0, 2000}));
+    table.push_back(number(kMisc, "snotes", &R::soundStrings, kDocument, kFlag));
+    table.push_back(number(kMisc, "notefret", &R::noteFret, kDocument, kFlag));
+    table.push_back(number(kMisc, "nocol", &R::noColour, kDocument, kFlag));
     // Kept as stored and checked where it is used (DotMode), so it is written back unchanged.
     table.push_back(number(kMisc, "graphx", &R::graphx, kDocument));
     table.push_back(number(kMisc, "mv_clrprev", &R::notesClearPrevious, kDocument));
@@ -179,26 +204,26 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(number(kSettings, "inc_his", &R::includeHistory, kWindow));
     // Only 10 to 200 leave the history room to work in.
     table.push_back(
-        number(kSettings, "his_buf_sz", &R::historyBufferSize, kWindow, SettingRange{10, 200, 50}));
+        number(kSettings, "his_buf_sz", &R::historyBufferSize, kWindow, Limits{10, 200}));
     table.push_back(number(kSettings, "web_updates", &R::webUpdates, kWindow));
     table.push_back(number(kSettings, "dt_upchk", &R::lastCheckDate, kWindow, {}, lastCheckDate));
     table.push_back(number(kSettings, "uchk_ct", &R::checkCount, kWindow));
-    table.push_back(number(kSettings, "upchk_dy_itvl", &R::checkIntervalDays, kWindow,
-                           SettingRange{7, 60, 21}));
-    table.push_back(number(kSettings, "ver_l_upchk", &R::versionAtLastCheck, kWindow, kVersionRange,
+    // Its default, 0, lies outside: a first run reads 21 days.
+    table.push_back(
+        number(kSettings, "upchk_dy_itvl", &R::checkIntervalDays, kWindow, Limits{7, 60, 21}));
+    table.push_back(number(kSettings, "ver_l_upchk", &R::versionAtLastCheck, kWindow, kVersions,
                            versionAtLastCheck));
     table.push_back(text(kSettings, "web_host", &R::webHost, kWindow));
     table.push_back(number(kHtml, "bgcol", &R::htmlBackground, kWindow));
     table.push_back(number(kHtml, "txtcol", &R::htmlText, kWindow));
-    table.push_back(
-        number(kHtml, "html_fnt_ndx", &R::htmlFontIndex, kWindow, SettingRange{0, 5, 4}));
+    table.push_back(number(kHtml, "html_fnt_ndx", &R::htmlFontIndex, kWindow, Limits{0, 5}));
     table.push_back(number(kHtml, "html_inl_style", &R::htmlInlineStyle, kWindow));
     table.push_back(number(kHtml, "html_lang", &R::htmlLanguage, kWindow));
     table.push_back(number(kScratchPad, "pgtitle", &R::pageTitle, kWindow));
     table.push_back(number(kScratchPad, "chdtitle", &R::chordTitle, kWindow));
     table.push_back(number(kScratchPad, "chtitle_top", &R::chordTitleTop, kWindow));
     table.push_back(
-        number(kScratchPad, "chtitle_just", &R::chordTitleJustify, kWindow, SettingRange{0, 2, 1}));
+        number(kScratchPad, "chtitle_just", &R::chordTitleJustify, kWindow, Limits{0, 2}));
     table.push_back(windowPlacement());
     return table;
 }
@@ -210,13 +235,13 @@ std::span<const SettingDescriptor> settingDescriptors() {
     return table;
 }
 
-const SettingDescriptor* findSetting(std::string_view section, std::string_view name) {
-    for (const SettingDescriptor& setting : settingDescriptors()) {
-        if (setting.section == section && setting.name == name) {
-            return &setting;
-        }
+const SettingDescriptor& settingAt(const void* field) {
+    const std::span<const SettingDescriptor> table = settingDescriptors();
+    const auto found = std::ranges::find(table, field, &SettingDescriptor::field);
+    if (found == table.end()) {
+        throw std::logic_error("no setting is kept in that field");
     }
-    return nullptr;
+    return *found;
 }
 
 }  // namespace melvore

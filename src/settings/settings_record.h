@@ -21,6 +21,12 @@ struct FontSetting {
 
 inline constexpr std::uint32_t kDefaultFontSizeWeight = (120u << 16) + 500;
 inline constexpr const char* kDefaultFace = "Times New Roman";
+// What a font setting with an empty face is written and shown as.
+inline constexpr const char* kFaceForEmpty = "Arial";
+
+// The "instr" setting numbers the General MIDI programs from 3000.
+inline constexpr int kFirstInstrument = 3000;
+inline constexpr std::uint8_t kDefaultProgram = 25;  // Acoustic Steel Guitar
 
 // The "exp" word of view flags.
 //   bit 0      span: 1 regular, 0 reduced
@@ -43,7 +49,8 @@ enum class UserDirLocation : int { WorkingFolder = 0, DocumentsFolder = 1 };
 enum class TitleJustification : int { Left = 0, Centre = 1, Right = 2 };
 
 // Every persistent setting with its default. Where each is stored, its range and how a bad
-// stored value is put right are declared in setting_descriptors.cpp, once per setting.
+// stored value is put right are declared in setting_descriptors.cpp, once per setting; the
+// Options pages take their limits from there.
 struct SettingsRecord {
     FontSetting chordHeaderFont{kDefaultFace, 0, kDefaultFontSizeWeight, 0, 120, 280};
     bool chordHeaderFilterFonts = true;
@@ -54,7 +61,7 @@ struct SettingsRecord {
     std::string fontFaceName = kDefaultFace;  // carried, nothing reads it
     std::uint16_t exp = 0;
     std::string midiOutputName;
-    int instrument = 3025;  // 3000 + General MIDI program
+    int instrument = kFirstInstrument + kDefaultProgram;
     int velocity = 64;
     int duration = 2500;  // milliseconds
     int separation = 30;  // milliseconds between the notes of a chord
@@ -98,5 +105,12 @@ struct SettingsRecord {
 
     bool operator==(const SettingsRecord&) const = default;
 };
+
+// The defaults: what the settings table reads a value missing from the store as. A few are
+// then put right like a bad stored value.
+inline const SettingsRecord& defaultSettings() {
+    static const SettingsRecord defaults;
+    return defaults;
+}
 
 }  // namespace melvore

@@ -19,10 +19,10 @@ namespace melvore {
 
 namespace {
 
-// An empty face name is shown as Arial.
+// An empty face name is shown as the face it is written as.
 FontSetting shownFont(FontSetting font) {
     if (font.face.empty()) {
-        font.face = "Arial";
+        font.face = kFaceForEmpty;
     }
     return font;
 }
@@ -161,17 +161,20 @@ void OptionsCommand::run(QWidget* parent) {
     auto* midiOut = new MidiOutPage(settings.midiOutputName, m_doc.midiOut().devices());
     sheet.addPage(midiOut, QString::fromStdString(translated(kTextMidiOutCaption)));
 
+    // The pages apply in this order, and their subscribers hear of all the changes at once.
     QObject::connect(&sheet, &OptionsDialog::applyRequested, [&] {
-        applyDisplay(*display, m_doc, m_settings);
-        if (general != nullptr) {
-            applyGeneral(*general, m_doc, m_settings);
-        }
-        if (tuning != nullptr && tuning->modified()) {
-            m_doc.acceptTuning(tuning->tuning(), tuning->soundOnAdjust());
-        }
-        applyScratchPad(*scratchPad, m_doc, m_settings);
-        applyHtml(*html, m_settings);
-        m_doc.applySoundSettings(sound->sound(), midiOut->deviceName());
+        m_settings.changeTogether([&] {
+            applyDisplay(*display, m_doc, m_settings);
+            if (general != nullptr) {
+                applyGeneral(*general, m_doc, m_settings);
+            }
+            if (tuning != nullptr && tuning->modified()) {
+                m_doc.acceptTuning(tuning->tuning(), tuning->soundOnAdjust());
+            }
+            applyScratchPad(*scratchPad, m_doc, m_settings);
+            applyHtml(*html, m_settings);
+            m_doc.applySoundSettings(sound->sound(), midiOut->deviceName());
+        });
     });
     int& lastPage = m_lastPage[scratchPadView ? 1 : 0];
     sheet.setActivePage(lastPage);

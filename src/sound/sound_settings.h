@@ -2,17 +2,27 @@
 
 #include <cstdint>
 
+#include "settings/settings_record.h"
+
 namespace melvore {
 
-inline constexpr int kFirstInstrument = 3000;        // the number of the first instrument's name
-inline constexpr std::uint8_t kDefaultProgram = 25;  // Acoustic Steel Guitar
+inline constexpr int kProgramCount = 128;  // General MIDI
 
-// How fingerings sound.
+// How fingerings sound: the sound settings of a record, whose defaults and ranges the settings
+// table holds.
 struct SoundSettings {
-    int instrument = kFirstInstrument + kDefaultProgram;  // 3000 + General MIDI program
-    int velocity = 64;                                    // 0..127
-    int duration = 2500;                                  // ms a note sounds, 1..9999
-    int separation = 30;                                  // ms between strings, 0..2000
+    SoundSettings(int instrumentNumber, int noteVelocity, int durationMs, int separationMs)
+        : instrument(instrumentNumber),
+          velocity(noteVelocity),
+          duration(durationMs),
+          separation(separationMs) {}
+    explicit SoundSettings(const SettingsRecord& record)
+        : SoundSettings(record.instrument, record.velocity, record.duration, record.separation) {}
+
+    int instrument;  // kFirstInstrument + General MIDI program
+    int velocity;
+    int duration;    // ms a note sounds
+    int separation;  // ms between strings
 
     bool operator==(const SoundSettings&) const = default;
 };
@@ -21,7 +31,8 @@ struct SoundSettings {
 // names no instrument.
 inline std::uint8_t programForInstrument(int instrument) {
     const int program = instrument - kFirstInstrument;
-    return program >= 0 && program <= 127 ? static_cast<std::uint8_t>(program) : kDefaultProgram;
+    return program >= 0 && program < kProgramCount ? static_cast<std::uint8_t>(program)
+                                                   : kDefaultProgram;
 }
 
 }  // namespace melvore

@@ -51,12 +51,12 @@ private slots:
         QCOMPARE(velocity->accessibleName(), QString("Velocity"));
 
         press(dialog, "defaultButton");
-        QCOMPARE(dialog.sound(), SoundSettings{});
+        QCOMPARE(dialog.sound(), SoundSettings{defaultSettings()});
     }
 
     void testPlaysTheChordOrEMajorWithTheChosenInstrument() {
         RecordingMidiOut midi;
-        SoundPage dialog(SoundSettings{}, {}, midi);
+        SoundPage dialog(SoundSettings{defaultSettings()}, {}, midi);
         QVERIFY(showAndActivate(dialog));
         press(dialog, "testButton");
         QCOMPARE(notesOf(midi), (std::vector<int>{40, 47, 52, 56, 59, 64}));
@@ -81,7 +81,7 @@ private slots:
 
     void testPlaysTheShownChordWithoutItsSilentStrings() {
         RecordingMidiOut midi;
-        SoundPage dialog(SoundSettings{}, {0, 48, 52, 55, 60, 64}, midi);
+        SoundPage dialog(SoundSettings{defaultSettings()}, {0, 48, 52, 55, 60, 64}, midi);
         QVERIFY(showAndActivate(dialog));
         press(dialog, "testButton");
         QCOMPARE(notesOf(midi), (std::vector<int>{48, 52, 55, 60, 64}));
@@ -92,7 +92,7 @@ private slots:
     // Without a device that plays, Test says why rather than stay silent.
     void testTellsWhyNothingSounds() {
         RecordingMidiOut midi;
-        SoundPage dialog(SoundSettings{}, {}, midi);
+        SoundPage dialog(SoundSettings{defaultSettings()}, {}, midi);
         dialog.setSilenceReason("Midi: The device failed.\nno sound output");
         QVERIFY(showAndActivate(dialog));
         QString told;

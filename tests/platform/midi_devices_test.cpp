@@ -131,7 +131,8 @@ TEST(FluidSynthOut, PlaysLiveIntoAnOutputAndClosesWithNotesPending) {
     EXPECT_TRUE(synth.waitForSoundFont());
     EXPECT_TRUE(synth.setProgram(25).ok());
     EXPECT_EQ(synth.setProgram(128).error().kind, EdgeErrorKind::MidiInvalidParameter);
-    for (const TimedNote& note : strumNotes({40, 47, 52, 56, 59, 64}, 0, SoundSettings{})) {
+    for (const TimedNote& note :
+         strumNotes({40, 47, 52, 56, 59, 64}, 0, SoundSettings{defaultSettings()})) {
         synth.playNote(note);
     }
     synth.playNote({64, 100, 60'000, 60'000});

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(StrumRender, WritesA44kHz16BitStereoPcmFileHoldingTheStrumAndItsDecay) {
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     sound.duration = 500;
     const WavContents wav = renderStrum(sound);
     EXPECT_EQ(wav.format, 1);
@@ -55,7 +55,7 @@ TEST_F(StrumRender, WritesA44kHz16BitStereoPcmFileHoldingTheStrumAndItsDecay) {
 }
 
 TEST_F(StrumRender, EachStringStartsOneSeparationAfterThePrevious) {
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     sound.separation = 250;
     sound.duration = 2000;
     const WavContents wav = renderStrum(sound);
@@ -75,7 +75,7 @@ TEST_F(StrumRender, EachStringStartsOneSeparationAfterThePrevious) {
 }
 
 TEST_F(StrumRender, TheSoundingChordHoldsTheSixFundamentals) {
-    const WavContents wav = renderStrum(SoundSettings{});
+    const WavContents wav = renderStrum(SoundSettings{defaultSettings()});
     constexpr double kRate = 44100.0;
     // Half a second once every string sounds.
     const std::size_t from = 300 * 44100 / 1000;

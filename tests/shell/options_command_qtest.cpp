@@ -1,13 +1,23 @@
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/bounded_number_edit.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/sheet_page.h"
 #include "shell/command_table.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
@@ -58,6 +68,48 @@ BoundedNumberEdit* numberEdit(QDialog& sheet, const QString& name) {
         }
     }
     return nullptr;
+}
+
+// The lowest and highest value the control named `name` on the page captioned `caption` lets
+// the user choose: a number edit's range, a scroll bar's ends, a list's items or the ids of a
+// group of choices.
+std::optional<std::pair<int, int>> boundsOf(QDialog& sheet, const QString& caption,
+                                            const QString& name) {
+    QWidget* page = nullptr;
+    for (auto* found : sheet.findChildren<SheetPage*>()) {
+        if (found->accessibleName() == caption) {
+            page = found;
+        }
+    }
+    if (page == nullptr) {
+        return std::nullopt;
+    }
+    for (auto* widget : page->findChildren<QWidget*>()) {
+        if (auto* edit = qobject_cast<BoundedNumberEdit*>(widget);
+            edit != nullptr && edit->accessibleName() == name) {
+            return std::pair(edit->range().lowest, edit->range().highest);
+        }
+        if (auto* bar = qobject_cast<QScrollBar*>(widget);
+            bar != nullptr && bar->accessibleName() == name) {
+            return std::pair(bar->minimum(), bar->maximum());
+        }
+        if (auto* list = qobject_cast<QComboBox*>(widget);
+            list != nullptr && list->accessibleName() == name) {
+            return std::pair(0, list->count() - 1);
+        }
+        auto* group = qobject_cast<QGroupBox*>(widget);
+        const auto choices =
+            group != nullptr ? group->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+        if (!choices.isEmpty() && group->title() == name) {
+            std::vector<int> ids;
+            for (auto* choice : choices) {
+                ids.push_back(choice->group()->id(choice));
+            }
+            const auto [lowest, highest] = std::ranges::minmax(ids);
+            return std::pair(lowest, highest);
+        }
+    }
+    return std::nullopt;
 }
 
 // Types `text` over the edit's contents.
@@ -117,6 +169,78 @@ private slots:
             return tabs->tabText(1) == "General*" &&
                    tabs->tabBar()->tabTextColor(1) == sheet.palette().color(QPalette::Highlight);
         }));
+    }
+
+    // A control that a setting's range bounds offers that range, so that the settings table
+    // alone decides it.
+    void everyBoundedControlOffersItsSettingsRange_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        const auto row = [](const char* page, const char* control, const SettingRange& range) {
+            QTest::newRow(control)
+                << QString(page) << QString(control) << range.lowest << range.highest;
+        };
+        using R = SettingsRecord;
+        row("General", "Buffer size", rangeOf(&R::historyBufferSize));
+        row("General", "Days between checks", rangeOf(&R::checkIntervalDays));
+        row("Scratch Pad", "Justification", rangeOf(&R::chordTitleJustify));
+        row("HTML", "Melvore Html Font", rangeOf(&R::htmlFontIndex));
+        row("Sound", "Velocity", rangeOf(&R::velocity));
+        row("Sound", "Note Duration", rangeOf(&R::duration));
+        row("Sound", "Note Separation", rangeOf(&R::separation));
+    }
+
+    void everyBoundedControlOffersItsSettingsRange() {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        std::optional<std::pair<int, int>> bounds;
+        QVERIFY(withSheet([&](QDialog& sheet) {
+            showTab(sheet, page);
+            bounds = boundsOf(sheet, page, control);
+            return bounds.has_value();
+        }));
+        QCOMPARE(bounds->first, lowest);
+        QCOMPARE(bounds->second, highest);
+    }
+
+    // However many pages changed, their subscribers hear of it once, with every setting that
+    // changed, so that they redo their work once.
+    void okOrApplyTellsTheChangesOfEveryPageOnce_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Apply") << "&Apply";
+    }
+
+    void okOrApplyTellsTheChangesOfEveryPageOnce() {
+        QFETCH(QString, button);
+        // The MIDI Out page would otherwise choose the first device and change the name.
+        m_app->settings().change([](SettingsRecord& record) { record.midiOutputName = "Synth"; });
+        std::vector<std::vector<std::string>> told;
+        const Subscription watching =
+            m_app->settings().subscribe([&told](const ChangedSettings& changed) {
+                std::vector<std::string>& names = told.emplace_back();
+                for (const SettingDescriptor* setting : changed.settings()) {
+                    names.emplace_back(setting->name);
+                }
+            });
+        QVERIFY(withSheet([&button](QDialog& sheet) {
+            control<QCheckBox>(sheet, "Notes on frets")->click();
+            showTab(sheet, "General");
+            control<QCheckBox>(sheet, "Include History")->click();
+            showTab(sheet, "HTML");
+            control<QCheckBox>(sheet, "Incl. Language tag")->click();
+            showTab(sheet, "Sound");
+            sheet.findChild<QScrollBar*>("velocity")->setValue(100);
+            control<QPushButton>(sheet, button)->click();
+            return true;
+        }));
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told.front(),
+                 (std::vector<std::string>{"vel", "notefret", "inc_his", "html_lang"}));
     }
 
     void theBufferSizeIsRefusedOutsideItsRange_data() {

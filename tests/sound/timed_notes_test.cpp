@@ -57,7 +57,7 @@ TEST(StrumFingeringTest, PlaysTheStringsInSlotsOfOneSeparation) {
          notes({{84, 0}})},
     };
     for (const StrumCase& c : cases) {
-        SoundSettings sound;
+        SoundSettings sound{defaultSettings()};
         sound.separation = c.separation;
         EXPECT_EQ(strumFingering(c.frets, kStandardTuning, sound, c.order, c.startSlot), c.expected)
             << c.what;
@@ -67,7 +67,7 @@ TEST(StrumFingeringTest, PlaysTheStringsInSlotsOfOneSeparation) {
 TEST(StrumFingeringTest, FollowsTheTuningAndTheSoundSettings) {
     const Tuning openD = kNamedTunings[3].tuning;  // D A D F# A D
     ASSERT_STREQ(kNamedTunings[3].name, "Open D");
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     sound.velocity = 100;
     sound.duration = 1;
     sound.separation = 2000;
@@ -80,7 +80,7 @@ TEST(StrumFingeringTest, FollowsTheTuningAndTheSoundSettings) {
 }
 
 TEST(StrumFingeringTest, KeepsTheVelocityInTheMidiRange) {
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     sound.velocity = 300;
     EXPECT_EQ(strumFingering(kOpenC, kStandardTuning, sound, StrumOrder::HighestFirst)[0].velocity,
               127);
@@ -92,13 +92,13 @@ TEST(StrumFingeringTest, KeepsTheVelocityInTheMidiRange) {
 TEST(StrumNotesTest, PlaysSlotsGivenLowestFirst) {
     const StrumSlots lowestFirst = fingeringSlots(kOpenE, kStandardTuning, StrumOrder::LowestFirst);
     EXPECT_EQ(lowestFirst, (StrumSlots{40, 47, 52, 56, 59, 64}));
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     sound.separation = 10;
     EXPECT_EQ(strumNotes({0, 45, 0, 0, 57, 0}, 0, sound), notes({{45, 10}, {57, 40}}));
 }
 
 TEST(SingleNoteTest, SoundsAtOnceForTheSetDuration) {
-    SoundSettings sound;
+    SoundSettings sound{defaultSettings()};
     sound.velocity = 90;
     sound.duration = 700;
     sound.separation = 500;
@@ -112,7 +112,7 @@ TEST(ProgramForInstrumentTest, NamesAProgramOrFallsBackToSteelGuitar) {
     for (const auto& [instrument, program] : cases) {
         EXPECT_EQ(programForInstrument(instrument), program) << instrument;
     }
-    EXPECT_EQ(programForInstrument(SoundSettings{}.instrument), 25);
+    EXPECT_EQ(programForInstrument(defaultSettings().instrument), 25);
 }
 
 }  // namespace
