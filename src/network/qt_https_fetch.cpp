@@ -1,4 +1,4 @@
-#include "platform/qt_https_fetch.h"
+#include "network/qt_https_fetch.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
