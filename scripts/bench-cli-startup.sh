@@ -12,12 +12,13 @@ bare=build/release/bench/bare_qt_core
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Bash's own clock: a `date` process would cost as much as the programs measured.
 microseconds() {
   local start end
-  start=$(date +%s%N)
+  start=${EPOCHREALTIME/./}
   "$@" >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  end=${EPOCHREALTIME/./}
+  echo $((end - start))
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
