@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "document/chord_document.h"
-#include "platform/fluid_synth_out.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
 #include "sound/timed_notes.h"
+#include "sound_devices/fluid_synth_out.h"
 
 namespace {
 

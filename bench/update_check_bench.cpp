@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/qt_https_fetch.h"
+#include "network/qt_https_fetch.h"
 #include "shell/update_command.h"
 #include "support/local_https_server.h"
 

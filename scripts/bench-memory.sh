@@ -22,5 +22,5 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 echo "resident memory: before the first sound ${before_kb} kB ($((before_kb / 1024)) MB," \
-  "limit 60 MB); with the default soundfont loaded ${loaded_kb} kB ($((loaded_kb / 1024)) MB," \
+  "limit 45 MB); with the default soundfont loaded ${loaded_kb} kB ($((loaded_kb / 1024)) MB," \
   "limit 90 MB)"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "display/page_view.h"
+#include "modules/system_midi_out.h"
 #include "platform/qt_user_dir_places.h"
-#include "platform/system_midi_out.h"
 #include "shell/core_translation.h"
 #include "shell/main_window.h"
 #include "shell/melvore_app.h"

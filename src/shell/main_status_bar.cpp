@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/lock_keys.h"
+#include "x11/lock_keys.h"
 
 namespace melvore {
 

@@ -1,5 +1,6 @@
 #include "shell/melvore_app.h"
 
+#include "modules/system_https_fetch.h"
 #include "shell/main_status_bar.h"
 #include "shell/main_window.h"
 #include "shell/update_command.h"
@@ -9,12 +10,14 @@ namespace melvore {
 
 MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
                        std::unique_ptr<MidiOut> midi)
-    : m_midi(std::move(midi)), m_userDirStore(m_files, userDirPlaces) {
+    : m_midi(std::move(midi)),
+      m_userDirStore(m_files, userDirPlaces),
+      m_web(makeSystemHttpsFetch()) {
     m_doc.connectMidiOut(*m_midi);
     m_frame = std::make_unique<MainWindow>(storage, m_settings, m_doc, m_userDirStore);
     m_ui.setWindow(m_frame.get());
-    m_updates =
-        std::make_unique<UpdateCommand>(m_settings, m_web, SystemClock().localNow(), m_frame.get());
+    m_updates = std::make_unique<UpdateCommand>(m_settings, *m_web, SystemClock().localNow(),
+                                                m_frame.get());
     // After the window is up and the settings are read; the answer comes later.
     m_frame->options().setUpdates(*m_updates);
     QObject::connect(m_frame.get(), &MainWindow::startedUp, m_updates.get(),

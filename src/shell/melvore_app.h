@@ -4,11 +4,11 @@
 
 #include "document/chord_document.h"
 #include "files/user_directory_store.h"
-#include "platform/qt_https_fetch.h"
 #include "platform/qt_text_files.h"
 #include "settings/settings.h"
 #include "shell/message_box_ui.h"
 #include "sound/midi_out.h"
+#include "update/https_fetch.h"
 
 class QSettings;
 
@@ -43,7 +43,7 @@ private:
     QtTextFiles m_files;
     UserDirectoryStore m_userDirStore;
     std::unique_ptr<MainWindow> m_frame;
-    QtHttpsFetch m_web;
+    std::unique_ptr<HttpsFetch> m_web;
     std::unique_ptr<UpdateCommand> m_updates;
 };
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/wav_reading.h"
 #include "program_test.h"
+#include "sound_devices/wav_reading.h"
 
 namespace melvore::cli {
 namespace {

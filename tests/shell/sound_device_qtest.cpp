@@ -2,10 +2,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
 #include "display/page_view.h"
+#include "modules/system_midi_out.h"
 #include "resources/strings.h"
 #include "shell/command_table.h"
 #include "shell/main_status_bar.h"
@@ -85,6 +87,27 @@ private slots:
                           QPoint(20 * u * 96 / 1000, 40 * u * 96 / 1000));
         QCOMPARE(statusBar()->messagePane(), kNoSound);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void withoutTheSoundModuleTheStatusBarSaysWhy() {
+        QTemporaryDir empty;
+        qputenv("MELVORE_MODULE_DIR", empty.path().toLocal8Bit());
+        QVERIFY(openFrame(makeSystemMidiOut()));
+        qunsetenv("MELVORE_MODULE_DIR");
+        const QString noModule = statusBar()->messagePane();
+        QVERIFY2(noModule.startsWith(QString(kTextMidiFailed.source) +
+                                     " the sound module could not be loaded: ") &&
+                     noModule.endsWith(" is in none of the folders " + empty.path()),
+                 qPrintable(noModule));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // A click says it again, and nothing plays.
+        statusBar()->showNotice({});
+        m_app->document().chooseDirectoryChord(kRootE, 0, false);
+        const int u = m_app->document().frameUnit();
+        QTest::mouseClick(m_frame->view()->viewport(), Qt::LeftButton, {},
+                          QPoint(20 * u * 96 / 1000, 40 * u * 96 / 1000));
+        QCOMPARE(statusBar()->messagePane(), noModule);
     }
 
     void theMidiOutPageSwitchesTheDevice() {

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "platform/qt_https_fetch.h"
+#include "network/qt_https_fetch.h"
 #include "resources/strings.h"
 #include "support/local_https_server.h"
 #include "support/main_window_fixture.h"

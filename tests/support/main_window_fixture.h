@@ -27,15 +27,19 @@ protected:
     }
 
     // Makes the program on the settings, shows its window and waits until it has started up,
-    // been painted and opened its sound.
-    [[nodiscard]] bool openFrame() {
+    // been painted and opened its sound. It plays into a recorder unless given `midi`.
+    [[nodiscard]] bool openFrame(std::unique_ptr<MidiOut> midi = nullptr) {
         if (!m_dir.isValid()) {
             return false;
         }
         if (!m_storage) {
             openSettings();
         }
-        makeApp();
+        if (midi) {
+            m_app = std::make_unique<MelvoreApp>(*m_storage, m_userDirPlaces, std::move(midi));
+        } else {
+            makeApp();
+        }
         m_frame = &m_app->frame();
         m_frame->show();
         if (!QTest::qWaitForWindowExposed(m_frame) ||

@@ -1,0 +1,115 @@
+#include "cli_drawing/print_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include <QPdfWriter>
+
+#include "cli/chord_request.h"
+#include "cli/pad_json.h"
+#include "cli_drawing/drawing_document.h"
+#include "cli_drawing/gui_application.h"
+#include "document/chord_document.h"
+#include "document/print_job.h"
+#include "draw/printed_pages.h"
+
+namespace melvore::cli {
+
+namespace {
+
+struct PrintRequest {
+    ChordRequest chord;
+    DrawingOptions drawing;
+    bool fretboard = false;
+    std::string scratchPad;  // the JSON file
+    std::string output;
+};
+
+PrintRequest parseRequest(Arguments& arguments) {
+    PrintRequest request;
+    while (!arguments.done()) {
+        const std::string& word = arguments.take();
+        if (request.chord.takeOption(word, arguments) ||
+            request.drawing.takeOption(word, arguments)) {
+            continue;
+        }
+        if (word == "--fretboard") {
+            request.fretboard = true;
+        } else if (word == "--scratchpad") {
+            request.scratchPad = arguments.valueOf(word);
+        } else if (word == "-o") {
+            request.output = arguments.valueOf(word);
+        } else {
+            throw UsageError("unknown argument '" + word + "' for print");
+        }
+    }
+    if (request.scratchPad.empty()) {
+        request.chord.requireOneChord("print");
+    } else if (request.chord.chordsGiven != 0 || request.fretboard) {
+        throw UsageError("print takes either a chord or --scratchpad, not both");
+    }
+    if (request.output.empty()) {
+        throw UsageError("print needs an output file: -o OUT.pdf");
+    }
+    return request;
+}
+
+LoadedPage readScratchPadFile(const std::string& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || !file.is_open()) {
+        throw CommandFailed("--scratchpad: cannot read '" + path + "'");
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        throw CommandFailed("--scratchpad: cannot read '" + path + "'");
+    }
+    return padFromJson(text);
+}
+
+// Makes the document show what is to be printed.
+void showRequest(ChordDocument& doc, Settings& settings, const PrintRequest& request) {
+    if (!request.scratchPad.empty()) {
+        showOnScratchPad(doc, readScratchPadFile(request.scratchPad));
+        return;
+    }
+    chooseChord(doc, settings, request.chord);
+    if (request.fretboard) {
+        doc.toggleFretboard();
+    }
+}
+
+}  // namespace
+
+void runPrint(Arguments& arguments, std::ostream&, std::ostream& err) {
+    const PrintRequest request = parseRequest(arguments);
+    const std::unique_ptr<QGuiApplication> application = guiApplication();
+
+    DrawingDocument drawing(request.drawing, err);
+    ChordDocument& doc = drawing.doc();
+    showRequest(doc, drawing.settings(), request);
+    const PrintJob job = printJobOf(doc);
+    if (job.pageCount == 0) {
+        throw CommandFailed(doc.scratchPadMode() ? "nothing to print: the scratch pad is empty"
+                                                 : "nothing to print: the chord has no fingerings");
+    }
+
+    const QString path = QString::fromStdString(request.output);
+    bool printed = false;
+    {
+        QPdfWriter writer(path);
+        writer.setCreator(QStringLiteral("Melvore"));
+        writer.setTitle(QString::fromStdString(doc.scratchPadMode() ? doc.scratchPad().pageTitle()
+                                                                    : doc.chordName()));
+        orientPaper(writer, job);
+        printed = printPages(writer, drawing.paintContext(), 1, job.pageCount);
+    }
+    if (!printed) {
+        throw CommandFailed("cannot write '" + request.output + "'");
+    }
+}
+
+}  // namespace melvore::cli

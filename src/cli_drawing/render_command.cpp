@@ -1,0 +1,146 @@
+#include "cli_drawing/render_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "cli/chord_request.h"
+#include "cli_drawing/drawing_document.h"
+#include "cli_drawing/gui_application.h"
+#include "document/chord_document.h"
+#include "draw/document_pdf.h"
+#include "draw/paint_context.h"
+#include "draw/paint_document.h"
+
+namespace melvore::cli {
+
+namespace {
+
+enum class Format { Png, Svg, Pdf };
+
+struct RenderRequest {
+    ChordRequest chord;
+    DrawingOptions drawing;
+    std::string page = "1";  // checked once the chord's pages are known
+    bool fretboard = false;
+    std::string output;
+    Format format = Format::Png;
+};
+
+Format formatOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    std::string extension = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "png") {
+        return Format::Png;
+    }
+    if (extension == "svg") {
+        return Format::Svg;
+    }
+    if (extension == "pdf") {
+        return Format::Pdf;
+    }
+    throw UsageError("-o needs a file ending in .png, .svg or .pdf, not '" + path + "'");
+}
+
+RenderRequest parseRequest(Arguments& arguments) {
+    RenderRequest request;
+    while (!arguments.done()) {
+        const std::string& word = arguments.take();
+        if (request.chord.takeOption(word, arguments) ||
+            request.drawing.takeOption(word, arguments)) {
+            continue;
+        }
+        if (word == "--page") {
+            request.page = arguments.valueOf(word);
+        } else if (word == "--fretboard") {
+            request.fretboard = true;
+        } else if (word == "-o") {
+            request.output = arguments.valueOf(word);
+            request.format = formatOf(request.output);
+        } else {
+            throw UsageError("unknown argument '" + word + "' for render");
+        }
+    }
+    request.chord.requireOneChord("render");
+    if (request.output.empty()) {
+        throw UsageError("render needs an output file: -o FILE.png|FILE.svg|FILE.pdf");
+    }
+    return request;
+}
+
+void cannotWrite(const std::string& path) {
+    throw UsageError("cannot write '" + path + "'");
+}
+
+void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context, int page,
+             const std::string& path) {
+    if (!painter.isActive()) {
+        cannotWrite(path);
+    }
+    painter.fillRect(area, Qt::white);
+    paintDocument(painter, context, page);
+    painter.end();
+}
+
+// Page `page` (from 0) of the chord display, or the fretboard.
+void render(const RenderRequest& request, const PaintContext& context, int page) {
+    const QSize size = documentPixelSize(context);
+    const QString path = QString::fromStdString(request.output);
+    switch (request.format) {
+        case Format::Png: {
+            QImage image(size, QImage::Format_RGB32);
+            const int dotsPerMeter = static_cast<int>(kReferencePixelsPerInch / 0.0254 + 0.5);
+            image.setDotsPerMeterX(dotsPerMeter);
+            image.setDotsPerMeterY(dotsPerMeter);
+            QPainter painter(&image);
+            paintOn(painter, image.rect(), context, page, request.output);
+            if (!image.save(path, "PNG")) {
+                cannotWrite(request.output);
+            }
+            break;
+        }
+        case Format::Svg: {
+            QSvgGenerator generator;
+            generator.setFileName(path);
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(kReferencePixelsPerInch);
+            generator.setTitle(QString::fromStdString(context.doc.chordName()));
+            QPainter painter(&generator);
+            paintOn(painter, QRectF(QPointF(0, 0), size), context, page, request.output);
+            break;
+        }
+        case Format::Pdf:
+            if (!writeDocumentPdf(path, context, page)) {
+                cannotWrite(request.output);
+            }
+    }
+}
+
+}  // namespace
+
+void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
+    const RenderRequest request = parseRequest(arguments);
+    const std::unique_ptr<QGuiApplication> application = guiApplication();
+
+    DrawingDocument drawing(request.drawing, err);
+    ChordDocument& doc = drawing.doc();
+    chooseChord(doc, drawing.settings(), request.chord);
+    int page = 1;
+    if (request.fretboard) {
+        doc.toggleFretboard();
+    } else {
+        // A chord without fingerings still has its one, empty page.
+        page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");
+    }
+    render(request, drawing.paintContext(), page - 1);
+}
+
+}  // namespace melvore::cli

@@ -1,0 +1,59 @@
+#include "cli_program/drawing_commands.h"
+
+#include "cli_drawing/drawing_module.h"
+#include "modules/module_library.h"
+
+namespace melvore::cli {
+
+namespace {
+
+constexpr const char* kRenderUsage =
+    "  render (--mask N | --notes \"C E G\" | --chord ROOT TYPE) [--span reduced|regular]\n"
+    "         [--tuning T] [--size 3..6] [--page P] [--fretboard] [--german] [--no-colour]\n"
+    "         -o FILE.png|FILE.svg|FILE.pdf\n"
+    "      draws page P (from 1) of the chord's fingerings, 3 to 6 to a row, or the\n"
+    "      fretboard, as the window shows them at 96 DPI\n";
+
+constexpr const char* kPrintUsage =
+    "  print (--mask N | --notes \"C E G\" | --chord ROOT TYPE | --fretboard CHORD\n"
+    "         | --scratchpad PAD.json) [--span reduced|regular] [--tuning T] [--size 3..6]\n"
+    "         [--german] [--no-colour] -o OUT.pdf\n"
+    "      prints what the Print command prints, on A4 paper into a PDF file: every page of\n"
+    "      the chord's fingerings, the fretboard turned to landscape, or the scratch pad that\n"
+    "      \"html read\" gives as JSON; exits with 1 and writes nothing when there is nothing\n"
+    "      to print\n";
+
+constexpr const char* kHtmlUsage =
+    "  html read FILE\n"
+    "      prints as JSON the scratch pad that loading the page FILE leaves\n"
+    "  html write -o FILE (--scratchpad PAD.json | CHORD [--page P] | --fretboard CHORD)\n"
+    "             [--size 3..6] [--german] [--notefret] [--titles-bottom] [--flat-flags F]\n"
+    "             [--pgtitle on|off] [--txtcol RRGGBB] [--bgcol RRGGBB] [--font-index N]\n"
+    "             [--inline-style] [--pdf]\n"
+    "      writes the page Save As HTML writes for a scratch pad (PAD.json as html read\n"
+    "      prints it), page P (from 1) of a chord's fingerings or the fretboard; CHORD is\n"
+    "      --mask N (0: no chord), --notes \"...\" or --chord ROOT TYPE with --span and\n"
+    "      --tuning as for voicings; --pdf writes FILE's PDF beside it. Options not given\n"
+    "      take the user's settings\n";
+
+Command drawingCommand(const char* name) {
+    return [name](Arguments& arguments, std::ostream& out, std::ostream& err) {
+        static const ModuleEntry entry =
+            loadModuleEntry(MELVORE_CLI_DRAWING_MODULE, kDrawingCommandEntry);
+        if (entry.function == nullptr) {
+            throw CommandFailed("the drawing module could not be loaded: " + entry.failure);
+        }
+        reinterpret_cast<decltype(&melvoreRunDrawingCommand)>(entry.function)(name, arguments, out,
+                                                                              err);
+    };
+}
+
+}  // namespace
+
+CommandTable drawingCommands() {
+    return {{"render", {drawingCommand("render"), kRenderUsage}},
+            {"print", {drawingCommand("print"), kPrintUsage}},
+            {"html", {drawingCommand("html"), kHtmlUsage}}};
+}
+
+}  // namespace melvore::cli

@@ -1,0 +1,72 @@
+#include "sound_devices/note_scheduler.h"
+
+#include <algorithm>
+
+namespace melvore {
+
+NoteScheduler::NoteScheduler(Sink sink) : m_sink(std::move(sink)), m_thread([this] { run(); }) {}
+
+NoteScheduler::~NoteScheduler() {
+    cancel();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void NoteScheduler::schedule(const TimedNote& note) {
+    if (note.note == 0 || note.note > 127) {
+        return;
+    }
+    const Clock::time_point start =
+        Clock::now() + std::chrono::milliseconds(std::max(0, note.delayMs));
+    const Clock::time_point end = start + std::chrono::milliseconds(std::max(1, note.durationMs));
+    // A velocity of 0 would end the note at once; the quietest start is 1.
+    const auto velocity = static_cast<std::uint8_t>(std::clamp<int>(note.velocity, 1, 127));
+    {
+        const std::lock_guard lock(m_mutex);
+        m_events.push({start, m_nextOrder++, note.note, velocity});
+        m_events.push({end, m_nextOrder++, note.note, 0});
+    }
+    m_wake.notify_one();
+}
+
+void NoteScheduler::cancel() {
+    const std::lock_guard lock(m_mutex);
+    m_events = {};
+    for (std::size_t note = 0; note < m_sounding.size(); ++note) {
+        if (m_sounding[note] > 0) {
+            m_sounding[note] = 0;
+            m_sink(static_cast<std::uint8_t>(note), 0);
+        }
+    }
+}
+
+void NoteScheduler::run() {
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+        if (m_events.empty()) {
+            m_wake.wait(lock);
+        } else if (const Event next = m_events.top(); next.time > Clock::now()) {
+            m_wake.wait_until(lock, next.time);
+        } else {
+            m_events.pop();
+            send(next);
+        }
+    }
+}
+
+void NoteScheduler::send(const Event& event) {
+    int& sounding = m_sounding[event.note];
+    if (event.velocity > 0) {
+        ++sounding;
+        m_sink(event.note, event.velocity);
+    } else if (sounding > 0 && --sounding == 0) {
+        // A note struck again sounds until its last end.
+        m_sink(event.note, 0);
+    }
+}
+
+}  // namespace melvore
