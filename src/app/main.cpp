@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;
     melvore::MelvoreApp melvore(storage, userDirPlaces, melvore::makeSystemMidiOut());
-    melvore::MainWindow& frame = melvore.frame();
+    melvore::MainWindow& window = melvore.window();
     // For start-up measurements: end the process as soon as the window has been painted once,
     // so that the time measured is the start-up's and not the shutdown's.
     if (qEnvironmentVariableIsSet("MELVORE_QUIT_AFTER_FIRST_PAINT")) {
-        QObject::connect(frame.view(), &melvore::PageView::firstPainted, &app,
+        QObject::connect(window.view(), &melvore::PageView::firstPainted, &app,
                          [] { QTimer::singleShot(0, qApp, [] { std::_Exit(0); }); });
     }
-    frame.show();
+    window.show();
     return app.exec();
 }

@@ -14,19 +14,19 @@ MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
       m_userDirStore(m_files, userDirPlaces),
       m_web(makeSystemHttpsFetch()) {
     m_doc.connectMidiOut(*m_midi);
-    m_frame = std::make_unique<MainWindow>(storage, m_settings, m_doc, m_userDirStore);
-    m_ui.setWindow(m_frame.get());
+    m_window = std::make_unique<MainWindow>(storage, m_settings, m_doc, m_userDirStore);
+    m_ui.setWindow(m_window.get());
     m_updates = std::make_unique<UpdateCommand>(m_settings, *m_web, SystemClock().localNow(),
-                                                m_frame.get());
+                                                m_window.get());
     // After the window is up and the settings are read; the answer comes later.
-    m_frame->options().setUpdates(*m_updates);
-    QObject::connect(m_frame.get(), &MainWindow::startedUp, m_updates.get(),
+    m_window->options().setUpdates(*m_updates);
+    QObject::connect(m_window.get(), &MainWindow::startedUp, m_updates.get(),
                      &UpdateCommand::runStartUpCheck);
-    m_ui.setStatusBar(qobject_cast<MainStatusBar*>(m_frame->statusBar()));
+    m_ui.setStatusBar(qobject_cast<MainStatusBar*>(m_window->statusBar()));
 }
 
 MelvoreApp::~MelvoreApp() {
-    m_frame.reset();
+    m_window.reset();
 }
 
 }  // namespace melvore

@@ -31,7 +31,7 @@ public:
 
     Settings& settings() { return m_settings; }
     ChordDocument& document() { return m_doc; }
-    MainWindow& frame() { return *m_frame; }
+    MainWindow& window() { return *m_window; }
     // The update check, for "Check Now" and the download button of the Options sheet.
     UpdateCommand& updates() { return *m_updates; }
 
@@ -42,7 +42,7 @@ private:
     ChordDocument m_doc{m_settings, m_ui};
     QtTextFiles m_files;
     UserDirectoryStore m_userDirStore;
-    std::unique_ptr<MainWindow> m_frame;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<HttpsFetch> m_web;
     std::unique_ptr<UpdateCommand> m_updates;
 };

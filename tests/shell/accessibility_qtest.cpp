@@ -56,16 +56,16 @@ class AccessibilityTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
 
     void cleanup() { discardAll(); }
 
     void everyControlOfTheMainWindowIsNamed() {
-        QCOMPARE(unnamedControls(m_frame), QStringList());
-        auto* toolBar = m_frame->findChild<QToolBar*>("MainToolBar");
-        QWidget* directory = toolBar->widgetForAction(m_frame->action(cmd::kChordDirectory));
+        QCOMPARE(unnamedControls(m_window), QStringList());
+        auto* toolBar = m_window->findChild<QToolBar*>("MainToolBar");
+        QWidget* directory = toolBar->widgetForAction(m_window->action(cmd::kChordDirectory));
         QCOMPARE(accessibleText(directory, QAccessible::Name), QString("Chord Directory"));
-        QWidget* fretboard = toolBar->widgetForAction(m_frame->action(cmd::kFretboard));
+        QWidget* fretboard = toolBar->widgetForAction(m_window->action(cmd::kFretboard));
         QCOMPARE(accessibleText(fretboard, QAccessible::Name), QString("Fretboard"));
         // On Linux a combo box is named by its value and labelled through a relation.
         QAccessibleInterface* sizeBox =
@@ -84,7 +84,7 @@ private slots:
             unnamed = unnamedControls(&dialog);
             return true;
         });
-        m_frame->runCommand(*command);
+        m_window->runCommand(*command);
         QVERIFY(check.passed());
         QCOMPARE(unnamed, QStringList());
     }
@@ -102,7 +102,7 @@ private slots:
                       accessibleText(painted, QAccessible::Description);
             return true;
         });
-        m_frame->runCommand(cmd::kMelvore);
+        m_window->runCommand(cmd::kMelvore);
         QVERIFY(check.passed());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         QCOMPARE(diagram, QString("Chord diagram: Cursor on the 6th string, open. No marks."));
@@ -115,21 +115,21 @@ private slots:
             unnamed = unnamedControls(&dialog);
             return true;
         });
-        m_frame->runCommand(cmd::kAddChordToUserDirectory);
+        m_window->runCommand(cmd::kAddChordToUserDirectory);
         QVERIFY(check.passed());
         QCOMPARE(unnamed, QStringList());
     }
 
     void everyControlOfTheHelpIsNamed() {
-        m_frame->runCommand(cmd::kHelpFinder);
-        auto* help = m_frame->findChild<QDialog*>();
+        m_window->runCommand(cmd::kHelpFinder);
+        auto* help = m_window->findChild<QDialog*>();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(unnamedControls(help), QStringList());
     }
 
     // The painted view and the status panes say what they show.
     void viewAndStatusBarDescribeTheChord() {
-        auto* view = m_frame->findChild<PageView*>();
+        auto* view = m_window->findChild<PageView*>();
         QCOMPARE(accessibleText(view, QAccessible::Name), QString("Chord display"));
         QCOMPARE(accessibleText(view, QAccessible::Description), QString("No chord"));
 
@@ -142,14 +142,14 @@ private slots:
             dialog.accept();
             return true;
         });
-        m_frame->runCommand(cmd::kChordDirectory);
+        m_window->runCommand(cmd::kChordDirectory);
         QVERIFY(chooseCMajor.passed());
         QCOMPARE(accessibleText(view, QAccessible::Description),
                  QString("C major, page 1 of 1, 12 chords"));
 
         QWidget* chordPane = nullptr;
         QWidget* statusPane = nullptr;
-        for (QWidget* widget : m_frame->statusBar()->findChildren<QWidget*>()) {
+        for (QWidget* widget : m_window->statusBar()->findChildren<QWidget*>()) {
             const QString name = accessibleText(widget, QAccessible::Name);
             if (name == "Chord") {
                 chordPane = widget;
@@ -164,10 +164,10 @@ private slots:
         QVERIFY2(status.endsWith(": Standard (E A D G B E)  Inv: 12   Page 1 of 1"),
                  qPrintable(status));
 
-        m_frame->runCommand(cmd::kFretboard);
+        m_window->runCommand(cmd::kFretboard);
         QCOMPARE(accessibleText(view, QAccessible::Name), QString("Fretboard"));
         QCOMPARE(accessibleText(view, QAccessible::Description), QString("C major"));
-        m_frame->runCommand(cmd::kScratchPad);
+        m_window->runCommand(cmd::kScratchPad);
         QCOMPARE(accessibleText(view, QAccessible::Name), QString("Scratch pad"));
         QCOMPARE(accessibleText(view, QAccessible::Description), QString("0 chords"));
     }

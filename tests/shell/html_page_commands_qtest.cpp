@@ -50,7 +50,7 @@ private:
     }
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
 
     void saveAsWritesThePageAndItsPdf() {
@@ -58,7 +58,7 @@ private slots:
         const QString page = file("pad.html");
         const NextDialog save(
             [&](QDialog& dialog) { return chooseFile(dialog, page, "Scratch-Pad.html"); });
-        m_frame->runCommand(cmd::kSaveAsHtml);
+        m_window->runCommand(cmd::kSaveAsHtml);
         QVERIFY(save.passed());
         QVERIFY(QFile::exists(page));
         QFile pdf(file("pad.pdf"));
@@ -72,7 +72,7 @@ private slots:
         fillScratchPad();
         const NextDialog save(
             [&](QDialog& dialog) { return chooseFile(dialog, file("new.html")); });
-        m_frame->runCommand(cmd::kSave);
+        m_window->runCommand(cmd::kSave);
         QVERIFY(save.passed());
         QVERIFY(QFile::exists(file("new.html")));
         QVERIFY(!doc().scratchPad().changed());
@@ -83,14 +83,14 @@ private slots:
         const QString page = file("loaded.html");
         {
             const NextDialog save([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_frame->runCommand(cmd::kSaveAsHtml);
+            m_window->runCommand(cmd::kSaveAsHtml);
             QVERIFY(save.passed());
         }
         doc().clear();
         QCOMPARE(doc().scratchPad().count(), 0);
         {
             const NextDialog load([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_frame->runCommand(cmd::kLoadHtml);
+            m_window->runCommand(cmd::kLoadHtml);
             QVERIFY(load.passed());
         }
         QCOMPARE(doc().scratchPad().count(), 2);
@@ -106,12 +106,12 @@ private slots:
                 shown = box == nullptr ? dialog.metaObject()->className() : box->text();
                 return shown.startsWith("File write error");
             });
-            m_frame->runCommand(cmd::kSave);
+            m_window->runCommand(cmd::kSave);
             QVERIFY2(warning.passed(), qPrintable(shown));
         }
         QVERIFY(doc().scratchPad().changed());
         QVERIFY(QDir().rmdir(page));
-        m_frame->runCommand(cmd::kSave);
+        m_window->runCommand(cmd::kSave);
         QVERIFY(QFile::exists(page));
         QVERIFY(!doc().scratchPad().changed());
     }

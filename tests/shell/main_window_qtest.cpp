@@ -44,12 +44,12 @@ class MainWindowTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
 
     void cleanup() { discardAll(); }
 
     void menusReadAsTheyAlwaysHave() {
-        const QList<QAction*> menus = m_frame->menuBar()->actions();
+        const QList<QAction*> menus = m_window->menuBar()->actions();
         QStringList titles;
         for (const QAction* menu : menus) {
             titles << menu->text();
@@ -74,8 +74,8 @@ private slots:
     }
 
     void aLetterChoosesAnItemWithoutMnemonic() {
-        QMenu* tools = m_frame->menuBar()->actions()[4]->menu();
-        QSignalSpy chosen(m_frame->action(cmd::kLanguage), &QAction::triggered);
+        QMenu* tools = m_window->menuBar()->actions()[4]->menu();
+        QSignalSpy chosen(m_window->action(cmd::kLanguage), &QAction::triggered);
         const NextDialog language(
             [](QDialog& dialog) { return dialog.windowTitle() == "Language"; });
         tools->popup(QPoint(0, 0));
@@ -95,11 +95,11 @@ private slots:
     void helpShowsTheUserGuide() {
         QFETCH(bool, byKey);
         if (byKey) {
-            QTest::keyClick(m_frame, Qt::Key_F1);
+            QTest::keyClick(m_window, Qt::Key_F1);
         } else {
-            m_frame->action(cmd::kHelpFinder)->trigger();
+            m_window->action(cmd::kHelpFinder)->trigger();
         }
-        auto* guide = m_frame->findChild<QTextBrowser*>("guide");
+        auto* guide = m_window->findChild<QTextBrowser*>("guide");
         QVERIFY(guide != nullptr);
         QVERIFY(guide->window()->isVisible());
         QCOMPARE(guide->window()->windowTitle(), QString("Melvore Help"));
@@ -111,16 +111,16 @@ private slots:
 
     // Checked items show a check mark; a toolbar picture in its place hides it.
     void viewMenuShowsNoToolbarPictures() {
-        QMenu* view = m_frame->menuBar()->actions()[3]->menu();
+        QMenu* view = m_window->menuBar()->actions()[3]->menu();
         for (const QAction* action : view->actions()) {
             QVERIFY2(action->icon().isNull() || !action->isIconVisibleInMenu(),
                      qPrintable(action->text()));
         }
-        QVERIFY(!m_frame->action(cmd::kFretboard)->icon().isNull());
+        QVERIFY(!m_window->action(cmd::kFretboard)->icon().isNull());
     }
 
     void toolbarHasItsButtonsInOrderAndTheSizeBox() {
-        auto* toolBar = m_frame->findChild<QToolBar*>("MainToolBar");
+        auto* toolBar = m_window->findChild<QToolBar*>("MainToolBar");
         QVERIFY(toolBar != nullptr);
         QStringList order;
         for (QAction* action : toolBar->actions()) {
@@ -152,12 +152,12 @@ private slots:
 
     void laterCommandsStayDisabled() {
         for (const Command* command : {&cmd::kLoadHtml, &cmd::kCopy}) {
-            QVERIFY2(!m_frame->action(*command)->isEnabled(), command->menu.text);
+            QVERIFY2(!m_window->action(*command)->isEnabled(), command->menu.text);
         }
-        QVERIFY(m_frame->action(cmd::kChordDirectory)->isEnabled());
-        QVERIFY(m_frame->action(cmd::kUserDirectory)->isEnabled());
-        QVERIFY(m_frame->action(cmd::kMelvore)->isEnabled());
-        QVERIFY(!m_frame->action(cmd::kBack)->isEnabled());
+        QVERIFY(m_window->action(cmd::kChordDirectory)->isEnabled());
+        QVERIFY(m_window->action(cmd::kUserDirectory)->isEnabled());
+        QVERIFY(m_window->action(cmd::kMelvore)->isEnabled());
+        QVERIFY(!m_window->action(cmd::kBack)->isEnabled());
     }
 
     void chordDirectoryChoiceShowsTheChord() {
@@ -174,55 +174,55 @@ private slots:
             dialog.accept();
             return true;
         });
-        m_frame->runCommand(cmd::kChordDirectory);
+        m_window->runCommand(cmd::kChordDirectory);
         QVERIFY(chooseCMajor.passed());
-        QCOMPARE(m_frame->document().noteMask(), 1160);
-        QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
-        auto* statusBar = m_frame->findChild<MainStatusBar*>();
+        QCOMPARE(m_window->document().noteMask(), 1160);
+        QCOMPARE(m_window->windowTitle(), QString("C major - Melvore"));
+        auto* statusBar = m_window->findChild<MainStatusBar*>();
         QCOMPARE(statusBar->chordPane(), QString("C major"));
         QVERIFY2(statusBar->statusPane().endsWith("Standard (E A D G B E)  Inv: 12   Page 1 of 1"),
                  qPrintable(statusBar->statusPane()));
-        QVERIFY(m_frame->action(cmd::kClear)->isEnabled());
+        QVERIFY(m_window->action(cmd::kClear)->isEnabled());
     }
 
     void toggleButtonsExplainWhatTheyDo() {
-        QAction* fretboard = m_frame->action(cmd::kFretboard);
+        QAction* fretboard = m_window->action(cmd::kFretboard);
         QCOMPARE(fretboard->toolTip(), QString("View Fretboard"));
         fretboard->trigger();
-        QVERIFY(!m_frame->document().chordDisplay());
+        QVERIFY(!m_window->document().chordDisplay());
         QCOMPARE(fretboard->toolTip(), QString("View Chord Display"));
-        QVERIFY(m_frame->action(cmd::kChordDisplay)->isEnabled());
-        QVERIFY(!m_frame->action(cmd::kChordDisplay)->isChecked());
+        QVERIFY(m_window->action(cmd::kChordDisplay)->isEnabled());
+        QVERIFY(!m_window->action(cmd::kChordDisplay)->isChecked());
 
-        QAction* span = m_frame->action(cmd::kReducedSpan);
+        QAction* span = m_window->action(cmd::kReducedSpan);
         QVERIFY(span->isChecked());
         QCOMPARE(span->toolTip(), QString("Regular Span"));
         span->trigger();
         QCOMPARE(span->toolTip(), QString("Reduced Span"));
 
-        QAction* pad = m_frame->action(cmd::kScratchPad);
+        QAction* pad = m_window->action(cmd::kScratchPad);
         QCOMPARE(pad->toolTip(), QString("Scratchpad view"));
         pad->trigger();
         QCOMPARE(pad->toolTip(), QString("Normal view"));
-        QCOMPARE(m_frame->windowTitle(), QString("Scratch Pad - Melvore"));
-        QVERIFY(!m_frame->action(cmd::kChordDirectory)->isEnabled());
+        QCOMPARE(m_window->windowTitle(), QString("Scratch Pad - Melvore"));
+        QVERIFY(!m_window->action(cmd::kChordDirectory)->isEnabled());
     }
 
     void settingsSurviveARestart() {
-        auto* sizeBox = m_frame->findChild<QComboBox*>();
+        auto* sizeBox = m_window->findChild<QComboBox*>();
         sizeBox->setCurrentIndex(0);
         emit sizeBox->activated(0);
-        QCOMPARE(m_frame->document().frameUnit(), 80);
-        m_frame->action(cmd::kReducedSpan)->trigger();
-        m_frame->close();
+        QCOMPARE(m_window->document().frameUnit(), 80);
+        m_window->action(cmd::kReducedSpan)->trigger();
+        m_window->close();
         dropApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
 
-        QVERIFY(openFrame());
-        QCOMPARE(m_frame->document().frameUnit(), 80);
-        QCOMPARE(m_frame->findChild<QComboBox*>()->currentText(), QString("3"));
-        QVERIFY(!m_frame->action(cmd::kReducedSpan)->isChecked());
+        QVERIFY(openWindow());
+        QCOMPARE(m_window->document().frameUnit(), 80);
+        QCOMPARE(m_window->findChild<QComboBox*>()->currentText(), QString("3"));
+        QVERIFY(!m_window->action(cmd::kReducedSpan)->isChecked());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {
@@ -235,12 +235,12 @@ private slots:
             "[Settings]\nhis_buf_sz=-3\nw_pl=@ByteArray(junk)\n\x01\xff garbage\n");
         file.close();
         openSettings();
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         const SettingsRecord& settings = m_app->settings().record();
         QCOMPARE(settings.velocity, 64);
         QCOMPARE(settings.duration, 2500);
         QCOMPARE(settings.dotMode(), DotMode::Smooth);
-        m_frame->close();
+        m_window->close();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/vel").toInt(), 64);
         QCOMPARE(m_storage->value("Misc/dur").toInt(), 2500);
@@ -251,21 +251,21 @@ private slots:
     void startsUpOnceAfterShowingAndBeforeTheFirstPaint() {
         dropApp();
         makeApp();
-        m_frame = &m_app->frame();
-        QSignalSpy started(m_frame, &MainWindow::startedUp);
+        m_window = &m_app->window();
+        QSignalSpy started(m_window, &MainWindow::startedUp);
         bool startedBeforePaint = false;
-        connect(m_frame->view(), &PageView::firstPainted, this,
+        connect(m_window->view(), &PageView::firstPainted, this,
                 [&] { startedBeforePaint = started.count() == 1; });
         QCOMPARE(started.count(), 0);
-        m_frame->show();
+        m_window->show();
         QCOMPARE(started.count(), 0);  // not while showing: once the window is up
         QTRY_COMPARE(started.count(), 1);
         QTRY_VERIFY(startedBeforePaint);
-        QCOMPARE(m_frame->windowTitle(), QString("Melvore"));
+        QCOMPARE(m_window->windowTitle(), QString("Melvore"));
         QVERIFY(
-            m_frame->findChild<MainStatusBar*>()->statusPane().contains("Standard (E A D G B E)"));
-        m_frame->hide();
-        m_frame->show();
+            m_window->findChild<MainStatusBar*>()->statusPane().contains("Standard (E A D G B E)"));
+        m_window->hide();
+        m_window->show();
         QTest::qWait(50);
         QCOMPARE(started.count(), 1);
     }
@@ -277,10 +277,10 @@ private slots:
         QtTextFiles files;
         UserDirectoryStore userDirStore(files, m_userDirPlaces);
         {
-            MainWindow frame(*m_storage, settings, doc, userDirStore);
-            frame.show();
+            MainWindow window(*m_storage, settings, doc, userDirStore);
+            window.show();
             QTRY_VERIFY(doc.startedUp());
-            frame.runCommand(cmd::kFretboard);
+            window.runCommand(cmd::kFretboard);
             QVERIFY(doc.observerCount() > 0);
         }
         // Every widget has let go of the document; it and the settings go on working.
@@ -290,25 +290,25 @@ private slots:
     }
 
     void aNewDocumentReadsTheStoredSettingsAgain() {
-        m_frame->close();  // stores the defaults
-        m_frame->show();
+        m_window->close();  // stores the defaults
+        m_window->show();
         showCMajor();
         m_app->settings().change([](SettingsRecord& record) {
             record.htmlBackground = 0x123456;
             record.velocity = 100;
         });
-        m_frame->runCommand(cmd::kNew);
+        m_window->runCommand(cmd::kNew);
         QCOMPARE(m_app->settings()->htmlBackground, 0xC0C0C0);
         // The document's own settings stay as the run left them.
         QCOMPARE(m_app->settings()->velocity, 100);
         QCOMPARE(m_app->document().history().size(), 0);
-        QVERIFY(!m_frame->action(cmd::kClearAll)->isEnabled());
+        QVERIFY(!m_window->action(cmd::kClearAll)->isEnabled());
     }
 
 private:
     void showCMajor() {
         m_app->document().chooseDirectoryChord(8, 0, false);
-        QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
+        QCOMPARE(m_window->windowTitle(), QString("C major - Melvore"));
     }
 };
 

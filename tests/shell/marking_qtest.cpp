@@ -45,7 +45,7 @@ class MarkingTest : public melvore::test::MainWindowFixture {
 
 private:
     ChordDocument& doc() { return m_app->document(); }
-    QWidget* viewport() { return m_frame->view()->viewport(); }
+    QWidget* viewport() { return m_window->view()->viewport(); }
     PageLayout layout() { return pageLayout(doc().frameUnit(), doc().scratchPadMode()); }
 
     void drag(QPoint from, QPoint to) {
@@ -72,35 +72,35 @@ private:
                 pad.append(entry);
             }
         });
-        m_frame->runCommand(cmd::kScratchPad);
+        m_window->runCommand(cmd::kScratchPad);
     }
 
 private slots:
     void init() {
-        QVERIFY(openFrame());
-        m_frame->resize(1200, 900);
-        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QVERIFY(openWindow());
+        m_window->resize(1200, 900);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
     void cleanup() { discardAll(); }
 
     void aRubberBandMarksWholeFramesShownInverted() {
         doc().chooseDirectoryChord(kRootC, 0, false);  // 12 fingerings, six to a row
-        QVERIFY(!m_frame->action(cmd::kCopy)->isEnabled());
+        QVERIFY(!m_window->action(cmd::kCopy)->isEnabled());
         const QPoint beyondFirstFrame = inCell(0, 0, 37, 60, layout());
         drag(beyondFirstFrame, {2, 2});
         QCOMPARE(doc().markRect(), (LRect{2, 2, beyondFirstFrame.x(), beyondFirstFrame.y()}));
         QCOMPARE(doc().markedFrames().positions, std::vector<int>{0});
-        QVERIFY(m_frame->action(cmd::kCopy)->isEnabled());
-        QVERIFY(m_frame->action(cmd::kCopyToScratchPad)->isEnabled());
+        QVERIFY(m_window->action(cmd::kCopy)->isEnabled());
+        QVERIFY(m_window->action(cmd::kCopyToScratchPad)->isEnabled());
         const QImage shown = viewport()->grab().toImage();
         QVERIFY(isDark(shown.pixel(5, 5)));       // white paper, inverted
         QVERIFY(!isDark(shown.pixel(200, 300)));  // outside the mark
-        QVERIFY(m_frame->view()->accessibleDescription().endsWith(", 1 marked"));
+        QVERIFY(m_window->view()->accessibleDescription().endsWith(", 1 marked"));
 
         // A press outside the mark clears it; a band of 14 pixels marks nothing.
         drag({400, 2}, {414, 16});
         QVERIFY(!doc().somethingMarked());
-        QVERIFY(!m_frame->action(cmd::kCopy)->isEnabled());
+        QVERIFY(!m_window->action(cmd::kCopy)->isEnabled());
         drag({400, 2}, {415, 16});
         QVERIFY(doc().somethingMarked());
     }
@@ -116,7 +116,7 @@ private slots:
     void aMarkedBlockOfEntriesIsDraggedToItsPlace() {
         showScratchPadOf(5);
         doc().setMark(frameBlockMark({0, 1, 0, 2}, layout(), ScreenDpi{}), ScreenDpi{});
-        QVERIFY(m_frame->action(cmd::kCutFromScratchPad)->isEnabled());
+        QVERIFY(m_window->action(cmd::kCutFromScratchPad)->isEnabled());
         drag(inCell(0, 1, 20, 40, layout()), inCell(0, 4, 20, 40, layout()));
         QCOMPARE(titles(), (std::vector<std::string>{"0", "3", "1", "2", "4"}));
         QVERIFY(!doc().somethingMarked());
@@ -128,25 +128,25 @@ private slots:
         QCOMPARE(titles(), (std::vector<std::string>{"1", "2", "4", "0", "3"}));
 
         // Without a mouse: a block marked by keys goes to the start or the end.
-        m_frame->view()->setFocus();
-        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(m_frame->view(), Qt::Key_End, Qt::AltModifier);
+        m_window->view()->setFocus();
+        QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_End, Qt::AltModifier);
         QCOMPARE(titles(), (std::vector<std::string>{"1", "4", "0", "3", "2"}));
-        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
-        QTest::keyClick(m_frame->view(), Qt::Key_Home, Qt::AltModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Home, Qt::AltModifier);
         QCOMPARE(titles(), (std::vector<std::string>{"1", "4", "0", "3", "2"}));
         for (int step = 0; step < 3; ++step) {
-            QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier);
         }
-        QTest::keyClick(m_frame->view(), Qt::Key_Home, Qt::AltModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Home, Qt::AltModifier);
         QCOMPARE(titles(), (std::vector<std::string>{"0", "1", "4", "3", "2"}));
     }
 
     void aDoubleClickJustAboveAnEntryOpensItsAttributes() {
         showScratchPadOf(3);
-        QSignalSpy asked(m_frame->view(), &PageView::attributesRequested);
+        QSignalSpy asked(m_window->view(), &PageView::attributesRequested);
         const melvore::test::NextDialog opened([](QDialog& dialog) {
             return qobject_cast<EntryAttributesDialog*>(&dialog) != nullptr;
         });
@@ -161,28 +161,28 @@ private slots:
     void theAttributesCommandSaysHowToMarkAnEntry() {
         showScratchPadOf(3);
         doc().setMark({0, 0, 600, 20}, ScreenDpi{});  // above the frames
-        QVERIFY(m_frame->action(cmd::kScratchPadAttributes)->isEnabled());
+        QVERIFY(m_window->action(cmd::kScratchPadAttributes)->isEnabled());
         const melvore::test::NextDialog told([](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             return box != nullptr && box->text() == kTextMarkWholeChordToEdit.source;
         });
-        m_frame->runCommand(cmd::kScratchPadAttributes);
+        m_window->runCommand(cmd::kScratchPadAttributes);
         QVERIFY(told.passed());
     }
 
     void theKeysMarkFramesAndCopyThemToTheScratchPad() {
         doc().chooseDirectoryChord(kRootC, 0, false);
-        m_frame->view()->setFocus();
-        QTest::keyClick(m_frame->view(), Qt::Key_A, Qt::ControlModifier);
+        m_window->view()->setFocus();
+        QTest::keyClick(m_window->view(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(doc().markedFrames().positions.size(), 12u);
-        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(doc().markedFrames().positions, std::vector<int>{0});
-        QTest::keyClick(m_frame->view(), Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(m_frame->view(), Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(doc().markedFrames().positions, (std::vector<int>{1, 7}));
-        QTest::keyClick(m_frame->view(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(titles(), (std::vector<std::string>{"C major_1", "C major_2"}));
-        QTest::keyClick(m_frame->view(), Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(doc().scratchPad().count(), 4);
     }
 
@@ -193,7 +193,7 @@ private slots:
         drag(area.topLeft(), area.bottomRight());
         QCOMPARE(doc().markedFrames().positions, (std::vector<int>{0, 1, 6, 7}));
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(m_frame->view(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(m_window->view(), Qt::Key_C, Qt::ControlModifier);
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(area.width() - 1, area.height() - 1));
         // The frames as the window drew them, not inverted; a shade of antialiasing may differ

@@ -33,35 +33,35 @@ class NoteEntryCommandTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
 
     void cleanup() { discardAll(); }
 
     void okShowsTheTickedChordInTheTitle() {
-        QVERIFY(m_frame->action(cmd::kMelvore)->isEnabled());
+        QVERIFY(m_window->action(cmd::kMelvore)->isEnabled());
         QString caption;
         const NextDialog cMajor(tickNotes({"C", "E", "G"}, &caption));
-        m_frame->runCommand(cmd::kMelvore);
+        m_window->runCommand(cmd::kMelvore);
         QVERIFY(cMajor.passed());
         QCOMPARE(caption, QString("Melvore - C major"));
-        QCOMPARE(m_frame->windowTitle(), QString("C major - Melvore"));
+        QCOMPARE(m_window->windowTitle(), QString("C major - Melvore"));
         QCOMPARE(m_app->document().noteMask(), NoteMask(1160));
     }
 
     void cancelKeepsTheChordButSpellsItWithSharps() {
         QString caption;
         const NextDialog bFlatMajor(tickNotes({"Bb", "D", "F"}, &caption));
-        m_frame->runCommand(cmd::kMelvore);
+        m_window->runCommand(cmd::kMelvore);
         QVERIFY(bFlatMajor.passed());
         ChordDocument& doc = m_app->document();
         QCOMPARE(doc.flatFlags(), kFlatBb);
-        QCOMPARE(m_frame->windowTitle(), caption.mid(10) + " - Melvore");
+        QCOMPARE(m_window->windowTitle(), caption.mid(10) + " - Melvore");
 
         const NextDialog cancel([](QDialog& sheet) {
             // The last selection is back, spelled as it was ticked.
             return sheet.findChild<QCheckBox*>("Bb")->isChecked();
         });
-        m_frame->runCommand(cmd::kMelvore);
+        m_window->runCommand(cmd::kMelvore);
         QVERIFY(cancel.passed());
         QCOMPARE(doc.noteMask(), NoteMask(290));
         QCOMPARE(doc.flatFlags(), FlatFlags(0));

@@ -129,12 +129,12 @@ private:
     // Runs the Options command with `step` on the sheet.
     bool withSheet(const std::function<bool(QDialog&)>& step) {
         NextDialog next(step);
-        m_frame->runCommand(cmd::kOptions);
+        m_window->runCommand(cmd::kOptions);
         return next.passed();
     }
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
 
     void theScratchPadViewHidesGeneralAndTuning() {

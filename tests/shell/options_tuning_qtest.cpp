@@ -49,12 +49,12 @@ private:
             showTab(sheet, "Tuning");
             return step(sheet);
         });
-        m_frame->runCommand(cmd::kOptions);
+        m_window->runCommand(cmd::kOptions);
         return next.passed();
     }
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
 
     void okRetunesTheDocumentAndTheFingeringsFollow() {
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(doc.tuning(), kNamedTunings[5].tuning);
         QVERIFY(doc.voicingCount() != standardCount);
         QCOMPARE(doc.noteMask(), eMajor);
-        const QString status = m_frame->findChild<MainStatusBar*>()->statusPane();
+        const QString status = m_window->findChild<MainStatusBar*>()->statusPane();
         QVERIFY2(status.contains("Open G (D G D G B D)") &&
                      status.contains(QString("Inv: %1 ").arg(doc.voicingCount())),
                  qPrintable(status));

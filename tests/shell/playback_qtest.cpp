@@ -25,7 +25,7 @@ class PlaybackTest : public melvore::test::MainWindowFixture {
 private:
     std::vector<std::pair<int, int>> clickFirstFrame(Qt::MouseButton button, QPoint at) {
         m_midi->calls.clear();
-        QTest::mouseClick(m_frame->view()->viewport(), button, {}, at);
+        QTest::mouseClick(m_window->view()->viewport(), button, {}, at);
         std::vector<std::pair<int, int>> notes;
         for (const TimedNote& note : m_midi->playedNotes()) {
             notes.emplace_back(note.note, note.delayMs);
@@ -34,7 +34,7 @@ private:
     }
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
 
     void startUpOpensTheDeviceAndSendsTheInstrument() {

@@ -64,14 +64,14 @@ private:
             seen = {widget->pageCount(), widget->orientation()};
             return true;
         });
-        m_frame->runCommand(cmd::kPrintPreview);
+        m_window->runCommand(cmd::kPrintPreview);
         return preview.passed() ? seen : Preview{};
     }
 
     // Prints through the print dialog into a PDF file: all pages, or one page chosen in the
     // dialog.
     bool printToFile(const QString& path, int onlyPage = 0) {
-        QPrinter& printer = m_frame->printing().printer();
+        QPrinter& printer = m_window->printing().printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         const NextDialog accept([onlyPage](QDialog& dialog) {
@@ -89,12 +89,12 @@ private:
             dialog.accept();
             return true;
         });
-        m_frame->runCommand(cmd::kPrint);
+        m_window->runCommand(cmd::kPrint);
         return accept.passed();
     }
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
 
     void previewShowsEveryPage() {
@@ -121,7 +121,7 @@ private slots:
     void nothingToPrintOpensNoDialog() {
         for (const Command* command : {&cmd::kPrint, &cmd::kPrintPreview}) {
             const NextDialog none([](QDialog&) { return true; });
-            m_frame->runCommand(*command);
+            m_window->runCommand(*command);
             QVERIFY(!none.passed());
         }
     }
@@ -159,7 +159,7 @@ private slots:
     void aPrinterThatFailsIsReported() {
         choose37Fingerings(6);
         std::vector<std::string> messages;
-        PrintCommands commands(doc(), m_app->settings(), m_frame->view()->faces(),
+        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
                                [&messages](const std::string& text) { messages.push_back(text); });
         commands.printer().setOutputFormat(QPrinter::PdfFormat);
         commands.printer().setOutputFileName(m_dir.filePath("no/such/folder/x.pdf"));
@@ -167,7 +167,7 @@ private slots:
             dialog.accept();
             return true;
         });
-        commands.print(m_frame);
+        commands.print(m_window);
         QVERIFY(accept.passed());
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(QString::fromStdString(messages[0]).startsWith("Printing failed\n"));

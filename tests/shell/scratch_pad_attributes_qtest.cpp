@@ -40,7 +40,7 @@ private:
             return QTest::qWaitFor([&shown] { return QApplication::activeWindow() == &shown; }) &&
                    step(shown);
         });
-        runScratchPadAttributes(m_frame, doc(), m_app->settings(), entry);
+        runScratchPadAttributes(m_window, doc(), m_app->settings(), entry);
         return dialog.passed();
     }
 
@@ -49,7 +49,7 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         doc().changeScratchPad([](ScratchPad& pad) {
             pad.append(gMajor());
             pad.append(gMajor());
@@ -132,8 +132,8 @@ private slots:
 
     void noDialogForAMissingEntry() {
         const NextDialog dialog([](QDialog&) { return true; });
-        runScratchPadAttributes(m_frame, doc(), m_app->settings(), 2);
-        runScratchPadAttributes(m_frame, doc(), m_app->settings(), -1);
+        runScratchPadAttributes(m_window, doc(), m_app->settings(), 2);
+        runScratchPadAttributes(m_window, doc(), m_app->settings(), -1);
         QVERIFY(!dialog.passed());
     }
 };

@@ -56,7 +56,7 @@ class SoundDeviceTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    MainStatusBar* statusBar() const { return m_frame->findChild<MainStatusBar*>(); }
+    MainStatusBar* statusBar() const { return m_window->findChild<MainStatusBar*>(); }
 
 private slots:
     void cleanup() {
@@ -66,7 +66,7 @@ private slots:
 
     void withoutSoundTheStatusBarSaysWhyAndNothingWaits() {
         m_openFailure = EdgeError{EdgeErrorKind::MidiFailed, "no sound output"};
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(statusBar()->messagePane(), kNoSound);
         // A screen reader hears it as the message pane's description.
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(statusBar()->messagePane(), QString("For Help, press F1"));
         m_app->document().chooseDirectoryChord(kRootE, 0, false);
         const int u = m_app->document().frameUnit();
-        QTest::mouseClick(m_frame->view()->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(m_window->view()->viewport(), Qt::LeftButton, {},
                           QPoint(20 * u * 96 / 1000, 40 * u * 96 / 1000));
         QCOMPARE(statusBar()->messagePane(), kNoSound);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -92,7 +92,7 @@ private slots:
     void withoutTheSoundModuleTheStatusBarSaysWhy() {
         QTemporaryDir empty;
         qputenv("MELVORE_MODULE_DIR", empty.path().toLocal8Bit());
-        QVERIFY(openFrame(makeSystemMidiOut()));
+        QVERIFY(openWindow(makeSystemMidiOut()));
         qunsetenv("MELVORE_MODULE_DIR");
         const QString noModule = statusBar()->messagePane();
         QVERIFY2(noModule.startsWith(QString(kTextMidiFailed.source) +
@@ -105,13 +105,13 @@ private slots:
         statusBar()->showNotice({});
         m_app->document().chooseDirectoryChord(kRootE, 0, false);
         const int u = m_app->document().frameUnit();
-        QTest::mouseClick(m_frame->view()->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(m_window->view()->viewport(), Qt::LeftButton, {},
                           QPoint(20 * u * 96 / 1000, 40 * u * 96 / 1000));
         QCOMPARE(statusBar()->messagePane(), noModule);
     }
 
     void theMidiOutPageSwitchesTheDevice() {
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         m_midi->devices = {"Synth", "Port"};
         m_midi->calls.clear();
 
@@ -121,12 +121,12 @@ private slots:
             QTest::keyClick(&dialog, Qt::Key_Escape);
             return dialog.findChild<QComboBox*>("deviceList") != nullptr;
         });
-        m_frame->runCommand(cmd::kOptions);
+        m_window->runCommand(cmd::kOptions);
         QVERIFY(cancel.passed());
         QVERIFY(m_midi->calls.empty());
 
         const NextDialog choosePort(pickDevice("Port"));
-        m_frame->runCommand(cmd::kOptions);
+        m_window->runCommand(cmd::kOptions);
         QVERIFY(choosePort.passed());
         QCOMPARE(m_app->settings()->midiOutputName, std::string("Port"));
         QCOMPARE(m_midi->calls, (std::vector<Call>{{Call::Kind::Close}, {Call::Kind::Open, 1}}));
@@ -134,7 +134,7 @@ private slots:
     }
 
     void aDeviceThatFailsToOpenIsToldInAMessageBox() {
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         m_midi->devices = {"Synth", "Port"};
         m_midi->openFailure = EdgeError{EdgeErrorKind::MidiAllocated, {}};
         std::optional<NextDialog> message;
@@ -146,7 +146,7 @@ private slots:
             });
             return pickDevice("Port")(dialog);
         });
-        m_frame->runCommand(cmd::kOptions);
+        m_window->runCommand(cmd::kOptions);
         QVERIFY(choosePort.passed());
         QVERIFY(message && message->passed());
         QCOMPARE(told, QString(kTextMidiAllocated.source));

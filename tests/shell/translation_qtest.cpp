@@ -111,7 +111,7 @@ private slots:
     void init() {
         QCoreApplication::installTranslator(&m_translator);
         translateCoreTexts();
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
     }
 
     void cleanup() {
@@ -125,7 +125,7 @@ private slots:
                  std::string("[File write error]\n/tmp/x"));
         QCOMPARE(technologyText(DeviceTechnology::FmSynthesizer), std::string("[FM synthesizer]"));
         m_app->document().acceptNotes(552, 0, false);
-        auto* status = qobject_cast<MainStatusBar*>(m_frame->statusBar());
+        auto* status = qobject_cast<MainStatusBar*>(m_window->statusBar());
         QVERIFY2(
             status->statusPane().contains(QRegularExpression(R"(^\[(Tuning|Tng): ?\]Standard)")),
             qPrintable(status->statusPane()));
@@ -137,8 +137,8 @@ private slots:
 
     void theMainWindowIsTranslated() {
         m_app->document().acceptNotes(552, 0, false);
-        QStringList texts = untranslatedTexts(m_frame->statusBar());
-        texts << untranslatedTexts(m_frame->findChild<PageView*>());
+        QStringList texts = untranslatedTexts(m_window->statusBar());
+        texts << untranslatedTexts(m_window->findChild<PageView*>());
         // The chord pane shows the chord's name.
         const QString name = QString::fromStdString(m_app->document().chordName());
         texts.removeIf([&name](const QString& text) { return text.endsWith("': " + name); });
@@ -163,7 +163,7 @@ private slots:
             texts.removeDuplicates();
             return true;
         });
-        m_frame->runCommand(*command);
+        m_window->runCommand(*command);
         QVERIFY(check.passed());
         QVERIFY2(texts.isEmpty(), qPrintable(texts.join("; ")));
     }

@@ -284,7 +284,7 @@ private slots:
         }
         makeApp();
         QSignalSpy finished(&m_app->updates(), &UpdateCommand::checkFinished);
-        m_app->frame().show();
+        m_app->window().show();
         QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, 30'000));
         QCOMPARE(finished.at(0).at(0).value<quint32>(), 0u);
         QCOMPARE(server.connections(), webUpdates != 0 ? 1 : 0);

@@ -35,7 +35,7 @@ class UserDirectoryCommandsTest : public melvore::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(openFrame()); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
 
     void choosingAUserChordShowsItsName() {
@@ -46,10 +46,10 @@ private slots:
             QTest::keyClick(list, Qt::Key_Return);
             return dialog.result() == QDialog::Accepted;
         });
-        m_frame->runCommand(cmd::kUserDirectory);
+        m_window->runCommand(cmd::kUserDirectory);
         QVERIFY(choose.passed());
         QCOMPARE(m_app->document().noteMask(), kCDFSharp);
-        QCOMPARE(m_frame->windowTitle(), QString("Mystery - Melvore"));
+        QCOMPARE(m_window->windowTitle(), QString("Mystery - Melvore"));
     }
 
     // A right click in the header band, or the menu key, offers to name an unknown chord.
@@ -75,7 +75,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(name->passed());
-        QCOMPARE(m_frame->windowTitle(), QString("Mystery - Melvore"));
+        QCOMPARE(m_window->windowTitle(), QString("Mystery - Melvore"));
         QCOMPARE(doc.userDirectory().entries().size(), std::size_t{1});
         QCOMPARE(doc.userDirectory().entries()[0].value, std::uint32_t{552});
         // Named now: no menu any more.
@@ -84,7 +84,7 @@ private slots:
 
     void noMenuOutsideTheHeaderBand() {
         m_app->document().acceptNotes(kCDFSharp, 0, false);
-        auto* view = m_frame->findChild<PageView*>();
+        auto* view = m_window->findChild<PageView*>();
         QContextMenuEvent below(QContextMenuEvent::Mouse, QPoint(20, 200),
                                 view->viewport()->mapToGlobal(QPoint(20, 200)));
         QApplication::sendEvent(view->viewport(), &below);
@@ -93,7 +93,7 @@ private slots:
 
 private:
     bool openMenu(bool byKeyboard) {
-        auto* view = m_frame->findChild<PageView*>();
+        auto* view = m_window->findChild<PageView*>();
         if (byKeyboard) {
             view->setFocus();
             QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);

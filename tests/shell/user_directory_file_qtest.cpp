@@ -52,7 +52,7 @@ private slots:
     void readsAtStartAndWritesAtClose() {
         QVERIFY(QDir().mkpath(documentsPath()));
         QVERIFY(writeFile("UserDir.mv", QByteArray(kHeader) + "Mystery~552\r\r\n"));
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         const UserDirectory& directory = m_app->document().userDirectory();
         QCOMPARE(directory.entries().size(), std::size_t{1});
         QCOMPARE(directory.entries()[0].name, std::string("Mystery"));
@@ -61,7 +61,7 @@ private slots:
 
         m_app->document().changeUserDirectory(
             [](UserDirectory& user) { user.add("Mystery2", 290, 2); });
-        m_frame->close();
+        m_window->close();
         QCOMPARE(fileBytes("UserDir.mv"),
                  QByteArray(kHeader) + "Mystery~552\r\r\nMystery2~131362\r\r\n");
         QCOMPARE(fileBytes("UserDir.mv!"), QByteArray(kHeader) + "Mystery~552\r\r\n");
@@ -70,17 +70,17 @@ private slots:
 
         // The next run has the chords.
         dropApp();
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         QCOMPARE(m_app->document().userDirectory().entries().size(), std::size_t{2});
     }
 
     void writesAtANewDocumentAndOnlyWhenChanged() {
-        QVERIFY(openFrame());
-        m_frame->runCommand(cmd::kNew);
+        QVERIFY(openWindow());
+        m_window->runCommand(cmd::kNew);
         QVERIFY(!QFile::exists(filePath("UserDir.mv")));
         m_app->document().changeUserDirectory(
             [](UserDirectory& user) { user.add("Mystery", 552, 0); });
-        m_frame->runCommand(cmd::kNew);
+        m_window->runCommand(cmd::kNew);
         QCOMPARE(fileBytes("UserDir.mv"), QByteArray(kHeader) + "Mystery~552\r\r\n");
         QCOMPARE(m_app->document().userDirectory().entries().size(), std::size_t{1});
     }
@@ -88,7 +88,7 @@ private slots:
     void showsAFileItCannotRead() {
         QVERIFY(QDir().mkpath(filePath("UserDir.mv")));  // a folder, not a file
         const WarningCatcher warnings;
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         QCOMPARE(warnings.texts, QStringList{"User directory file error"});
         QVERIFY(m_app->document().userDirectory().entries().empty());
     }
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(QDir().mkpath(documentsPath()));
         const QByteArray old = QByteArray(kHeader) + "old~1\r\r\n";
         QVERIFY(writeFile("UserDir.mv", old));
-        QVERIFY(openFrame());
+        QVERIFY(openWindow());
         m_app->document().changeUserDirectory([](UserDirectory& user) {
             for (int i = 0; i < 2000; ++i) {
                 user.add("a chord with a long name", 552, 0);
@@ -106,7 +106,7 @@ private slots:
         const WarningCatcher warnings;
         {
             const test::FileSizeLimit limit(1024);
-            m_frame->close();
+            m_window->close();
         }
         QCOMPARE(warnings.texts.size(), 1);
         QVERIFY(warnings.texts[0].startsWith("File write error\n"));

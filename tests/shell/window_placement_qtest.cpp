@@ -59,13 +59,13 @@ private slots:
     }
 
     void firstRunOpensMaximisedOnTheScreen() {
-        QVERIFY(openFrame());
-        MainWindow& frame = *m_frame;
-        QVERIFY(frame.isMaximized());
-        const QRect available = frame.screen()->availableGeometry();
-        QVERIFY2(available.contains(frame.frameGeometry()),
-                 qPrintable(QString("%1x%2").arg(frame.width()).arg(frame.height())));
-        QVERIFY(frame.width() * 10 > available.width() * 9);
+        QVERIFY(openWindow());
+        MainWindow& window = *m_window;
+        QVERIFY(window.isMaximized());
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
+        QVERIFY(window.width() * 10 > available.width() * 9);
     }
 
     // A placement saved on a larger screen, or on one that is gone, still fits.
@@ -112,11 +112,11 @@ private slots:
 
     // At 144 DPI the toolbar takes the sizes made for it, in screen pixels.
     void denseScreenGetsItsOwnToolbarSizes() {
-        QVERIFY(openFrame());
-        MainWindow& frame = *m_frame;
-        QCOMPARE(frame.devicePixelRatio(), 1.0);
-        QCOMPARE(frame.findChild<PageView*>()->dpiX(), 144);
-        auto* toolBar = frame.findChild<QToolBar*>("MainToolBar");
+        QVERIFY(openWindow());
+        MainWindow& window = *m_window;
+        QCOMPARE(window.devicePixelRatio(), 1.0);
+        QCOMPARE(window.findChild<PageView*>()->dpiX(), 144);
+        auto* toolBar = window.findChild<QToolBar*>("MainToolBar");
         QCOMPARE(toolBar->iconSize(), QSize(22, 21));
         const QList<QToolButton*> buttons = toolBar->findChildren<QToolButton*>();
         int shown = 0;

@@ -28,7 +28,7 @@ protected:
 
     // Makes the program on the settings, shows its window and waits until it has started up,
     // been painted and opened its sound. It plays into a recorder unless given `midi`.
-    [[nodiscard]] bool openFrame(std::unique_ptr<MidiOut> midi = nullptr) {
+    [[nodiscard]] bool openWindow(std::unique_ptr<MidiOut> midi = nullptr) {
         if (!m_dir.isValid()) {
             return false;
         }
@@ -40,10 +40,10 @@ protected:
         } else {
             makeApp();
         }
-        m_frame = &m_app->frame();
-        m_frame->show();
-        if (!QTest::qWaitForWindowExposed(m_frame) ||
-            !QTest::qWaitFor([this] { return m_frame->view()->painted(); })) {
+        m_window = &m_app->window();
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window) ||
+            !QTest::qWaitFor([this] { return m_window->view()->painted(); })) {
             return false;
         }
         // The sound opens in a call queued by the first paint.
@@ -63,7 +63,7 @@ protected:
 
     // Ends the program without closing its window, so nothing is saved.
     void dropApp() {
-        m_frame = nullptr;
+        m_window = nullptr;
         m_app.reset();
     }
 
@@ -80,7 +80,7 @@ protected:
     std::unique_ptr<MelvoreApp> m_app;
     std::optional<EdgeError> m_openFailure;
     RecordingMidiOut* m_midi = nullptr;  // the program's
-    MainWindow* m_frame = nullptr;
+    MainWindow* m_window = nullptr;
 };
 
 }  // namespace melvore::test
