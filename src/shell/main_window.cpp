@@ -317,7 +317,7 @@ void MainWindow::createHandlers() {
     ChordDocument& doc = m_doc;
     m_handlers = {
         {cmd::kExit.id, [this] { close(); }},
-        // Add in the note-entry sheet files nothing until the Add New Chord dialog is there.
+        // Add in the note-entry sheet files the chord through the Add Chord dialog over the sheet.
         {cmd::kMelvore.id,
          [this] {
              runNoteEntry(
