@@ -101,14 +101,18 @@ void FluidSynthOut::DriverDeleter::operator()(fluid_audio_driver_t* driver) cons
 FluidSynthOut::FluidSynthOut(std::optional<std::string> soundFont, AudioOutput output)
     : m_soundFont(std::move(soundFont)), m_output(std::move(output)) {}
 
-void FluidSynthOut::start() {
+void FluidSynthOut::makeSynth() {
     if (m_settings != nullptr) {
         return;
     }
     m_settings.reset(newSettings());
     m_synth.reset(new_fluid_synth(m_settings.get()));
+}
+
+void FluidSynthOut::startLoadingSoundFont() {
+    makeSynth();
     fluid_synth_t* synth = m_synth.get();
-    if (m_soundFont && synth != nullptr) {
+    if (m_soundFont && synth != nullptr && !m_loaded.valid()) {
         m_loaded = std::async(std::launch::async, [synth, path = *m_soundFont] {
                        return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
                    }).share();
@@ -142,7 +146,7 @@ Result<void> FluidSynthOut::open(int index) {
     if (index != 0) {
         return EdgeError{EdgeErrorKind::MidiBadDeviceId, std::to_string(index)};
     }
-    start();
+    makeSynth();
     if (m_synth == nullptr) {
         return synthFailure("the synthesizer could not start");
     }
@@ -164,6 +168,8 @@ Result<void> FluidSynthOut::open(int index) {
         }
         m_driver.reset(new_fluid_audio_driver(m_settings.get(), m_synth.get()));
         if (m_driver != nullptr) {
+            // Without a sound output nothing could play, so the samples stay on disk.
+            startLoadingSoundFont();
             // The scheduler's thread holds back notes until the soundfont is there.
             m_scheduler =
                 std::make_unique<NoteScheduler>([this](std::uint8_t note, std::uint8_t velocity) {
@@ -207,7 +213,7 @@ void FluidSynthOut::playNote(const TimedNote& note) {
 }
 
 bool FluidSynthOut::waitForSoundFont() {
-    start();
+    startLoadingSoundFont();
     return m_loaded.valid() && m_loaded.get();
 }
 

@@ -30,8 +30,8 @@ struct AudioOutput {
 
 // The built-in synthesizer as a MIDI output with one device, "Software synthesizer". Nothing
 // starts before the first open, so a program that makes one early does not wait for it: the
-// synthesizer is made then and the soundfont loads on a worker thread; notes played before
-// it has loaded start, late, when it has.
+// synthesizer is made then and, once a sound output has opened, the soundfont loads on a
+// worker thread; notes played before it has loaded start, late, when it has.
 class FluidSynthOut : public MidiOut {
 public:
     explicit FluidSynthOut(std::optional<std::string> soundFont = findSoundFont(),
@@ -58,8 +58,10 @@ public:
     static DeviceInfo deviceInfo();
 
 private:
-    // Makes the synthesizer and starts loading the soundfont, once.
-    void start();
+    // Makes the synthesizer, once.
+    void makeSynth();
+    // Starts loading the soundfont on a worker thread, once.
+    void startLoadingSoundFont();
 
     struct SettingsDeleter {
         void operator()(_fluid_hashtable_t* settings) const;
