@@ -34,17 +34,23 @@ void NoteScheduler::schedule(const TimedNote& note) {
 }
 
 void NoteScheduler::cancel() {
-    const std::lock_guard lock(m_mutex);
-    m_events = {};
-    for (std::size_t note = 0; note < m_sounding.size(); ++note) {
-        if (m_sounding[note] > 0) {
-            m_sounding[note] = 0;
-            m_sink(static_cast<std::uint8_t>(note), 0);
+    const std::lock_guard sinkLock(m_sinkMutex);
+    std::vector<Message> ends;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_events = {};
+        for (std::size_t note = 0; note < m_sounding.size(); ++note) {
+            if (m_sounding[note] > 0) {
+                m_sounding[note] = 0;
+                ends.push_back({static_cast<std::uint8_t>(note), 0});
+            }
         }
     }
+    sendAll(ends);
 }
 
 void NoteScheduler::run() {
+    std::vector<Message> messages;
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
         if (m_events.empty()) {
@@ -52,20 +58,39 @@ void NoteScheduler::run() {
         } else if (const Event next = m_events.top(); next.time > Clock::now()) {
             m_wake.wait_until(lock, next.time);
         } else {
-            m_events.pop();
-            send(next);
+            lock.unlock();
+            {
+                const std::lock_guard sinkLock(m_sinkMutex);
+                lock.lock();
+                takeDue(messages);
+                lock.unlock();
+                sendAll(messages);
+            }
+            lock.lock();
         }
     }
 }
 
-void NoteScheduler::send(const Event& event) {
-    int& sounding = m_sounding[event.note];
-    if (event.velocity > 0) {
-        ++sounding;
-        m_sink(event.note, event.velocity);
-    } else if (sounding > 0 && --sounding == 0) {
-        // A note struck again sounds until its last end.
-        m_sink(event.note, 0);
+void NoteScheduler::takeDue(std::vector<Message>& messages) {
+    messages.clear();
+    const Clock::time_point now = Clock::now();
+    while (!m_events.empty() && m_events.top().time <= now) {
+        const Event event = m_events.top();
+        m_events.pop();
+        int& sounding = m_sounding[event.note];
+        if (event.velocity > 0) {
+            ++sounding;
+            messages.push_back({event.note, event.velocity});
+        } else if (sounding > 0 && --sounding == 0) {
+            // A note struck again sounds until its last end.
+            messages.push_back({event.note, 0});
+        }
+    }
+}
+
+void NoteScheduler::sendAll(const std::vector<Message>& messages) {
+    for (const Message& message : messages) {
+        m_sink(message.note, message.velocity);
     }
 }
 

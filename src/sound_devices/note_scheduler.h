@@ -46,10 +46,21 @@ private:
         }
     };
 
+    struct Message {
+        std::uint8_t note;
+        std::uint8_t velocity;
+    };
+
     void run();
-    void send(const Event& event);
+    void takeDue(std::vector<Message>& messages);
+    void sendAll(const std::vector<Message>& messages);
 
     Sink m_sink;
+    // A sink may wait (a synthesizer loading its soundfont): it is called holding only
+    // m_sinkMutex, so that schedule() never waits for it. m_sinkMutex is taken before
+    // m_mutex, which keeps the order of the messages and lets cancel() end a note the
+    // thread has just started.
+    std::mutex m_sinkMutex;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::priority_queue<Event, std::vector<Event>, std::greater<>> m_events;

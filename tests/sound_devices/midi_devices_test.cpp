@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "sound/recording_midi_out.h"
 #include "sound/timed_notes.h"
@@ -61,6 +62,38 @@ TEST(NoteScheduler, CancelEndsSoundingNotesAndDropsTheOnesToCome) {
     }  // the thread ends at once, not after a minute
     const std::vector<std::pair<int, int>> expected = {{40, 64}, {40, 0}};
     EXPECT_EQ(record.waitFor(2), expected);
+}
+
+TEST(NoteScheduler, ASinkThatWaitsDoesNotHoldUpTheNextNote) {
+    // The first message waits half a second, as a synthesizer loading its soundfont does.
+    std::mutex mutex;
+    std::condition_variable entered;
+    bool waiting = false;
+    SinkRecord record;
+    NoteScheduler scheduler(
+        [&, recordSink = record.sink()](std::uint8_t note, std::uint8_t velocity) {
+            bool first = false;
+            {
+                const std::lock_guard lock(mutex);
+                first = !waiting;
+                waiting = true;
+            }
+            if (first) {
+                entered.notify_all();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            recordSink(note, velocity);
+        });
+    scheduler.schedule({40, 64, 0, 100});
+    {
+        std::unique_lock lock(mutex);
+        entered.wait(lock, [&] { return waiting; });
+    }
+    const auto before = std::chrono::steady_clock::now();
+    scheduler.schedule({47, 64, 0, 100});
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+    const std::vector<std::pair<int, int>> expected = {{40, 64}, {47, 64}, {40, 0}, {47, 0}};
+    EXPECT_EQ(record.waitFor(4), expected);
 }
 
 std::unique_ptr<MidiOutChain> chainOf(std::vector<std::vector<std::string>> names,
