@@ -135,7 +135,8 @@ LoadedPage padFromJson(std::string_view source) {
     return pad;
 }
 
-void showOnScratchPad(ChordDocument& doc, const LoadedPage& pad) {
+void showOnScratchPad(ChordDocument& doc, const LoadedPage& pad, const Tuning& tuning) {
+    doc.setTuning(tuning);
     doc.toggleScratchPad();
     doc.changeScratchPad([&pad](ScratchPad& scratchPad) {
         for (const ScratchPadEntry& entry : pad.entries) {

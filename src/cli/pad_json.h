@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "files/html_page_reader.h"
+#include "music/tuning.h"
 
 namespace melvore {
 class ChordDocument;
@@ -21,7 +22,8 @@ std::string padJson(const LoadedPage& pad);
 // that is not JSON or not a scratch pad of at most 36 entries.
 LoadedPage padFromJson(std::string_view text);
 
-// Shows the scratch pad with the page's entries, page title and loaded name.
-void showOnScratchPad(ChordDocument& doc, const LoadedPage& pad);
+// Shows the scratch pad with the page's entries, page title and loaded name, its notes sounding
+// in `tuning`.
+void showOnScratchPad(ChordDocument& doc, const LoadedPage& pad, const Tuning& tuning);
 
 }  // namespace melvore::cli

@@ -54,12 +54,6 @@ bool takeSetting(const std::string& word, Arguments& arguments, WriteRequest& re
         edits.push_back([](SettingsRecord& r) { r.chordTitleTop = false; });
     } else if (word == "--inline-style") {
         edits.push_back([](SettingsRecord& r) { r.htmlInlineStyle = true; });
-    } else if (word == "--pgtitle") {
-        const std::string& value = arguments.valueOf(word);
-        if (value != "on" && value != "off") {
-            throw UsageError("--pgtitle must be on or off, not '" + value + "'");
-        }
-        edits.push_back([on = value == "on"](SettingsRecord& r) { r.pageTitle = on; });
     } else if (word == "--txtcol") {
         const int colour = parseColour(word, arguments.valueOf(word));
         edits.push_back([colour](SettingsRecord& r) { r.htmlText = colour; });
@@ -143,7 +137,7 @@ void showChord(ChordDocument& doc, Settings& settings, const WriteRequest& reque
     } else {
         chooseChord(doc, settings, request.chord);
     }
-    if (request.flatFlags && *request.flatFlags != doc.flatFlags() && !noChord) {
+    if (request.flatFlags && *request.flatFlags != doc.flatFlags()) {
         doc.acceptNotes(doc.noteMask(), *request.flatFlags, false);
     }
 }
@@ -166,7 +160,7 @@ void runWrite(Arguments& arguments, std::ostream& err) {
     doc.finishStartUp();
     int page = 0;
     if (pad) {
-        showOnScratchPad(doc, *pad);
+        showOnScratchPad(doc, *pad, request.chord.tuning);
     } else {
         showChord(doc, settings, request);
         if (request.fretboard) {

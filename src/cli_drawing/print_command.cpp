@@ -73,7 +73,7 @@ LoadedPage readScratchPadFile(const std::string& path) {
 // Makes the document show what is to be printed.
 void showRequest(ChordDocument& doc, Settings& settings, const PrintRequest& request) {
     if (!request.scratchPad.empty()) {
-        showOnScratchPad(doc, readScratchPadFile(request.scratchPad));
+        showOnScratchPad(doc, readScratchPadFile(request.scratchPad), request.chord.tuning);
         return;
     }
     chooseChord(doc, settings, request.chord);

@@ -143,15 +143,15 @@ void renderToWav(const std::vector<TimedNote>& notes, const PlayRequest& request
     const SoundDevices& devices = loadedSoundDevices();
     const std::optional<std::string> soundFont = devices.findSoundFont();
     if (!soundFont) {
-        throw UsageError("no General MIDI soundfont is installed");
+        throw CommandFailed("no General MIDI soundfont is installed");
     }
     const Result<StereoAudio> audio =
         devices.renderNotes(notes, programForInstrument(request.sound.instrument), *soundFont);
     if (!audio) {
-        throw UsageError(userMessage(audio.error()));
+        throw CommandFailed(userMessage(audio.error()));
     }
     if (const Result<void> written = devices.writeWav(request.wav, audio.value()); !written) {
-        throw UsageError("cannot write '" + request.wav + "'");
+        throw CommandFailed("cannot write '" + request.wav + "'");
     }
 }
 
@@ -170,7 +170,7 @@ std::unique_ptr<MidiOut> systemOutput(const std::string& device) {
 void playLive(MidiOut& out, const std::vector<TimedNote>& notes, const PlayRequest& request,
               std::ostream& err) {
     if (const Result<void> opened = out.openByName(request.device); !opened) {
-        throw UsageError("no sound: " + oneLine(userMessage(opened.error())));
+        throw CommandFailed("no sound: " + oneLine(userMessage(opened.error())));
     }
     if (const Result<void> program = out.setProgram(programForInstrument(request.sound.instrument));
         !program) {

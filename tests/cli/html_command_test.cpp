@@ -4,7 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "cli/arguments.h"
+#include "document/chord_document.h"
+#include "document/html_page_commands.h"
+#include "document/recording_ui.h"
+#include "files/memory_text_files.h"
+#include "settings/settings.h"
 #include "support/program_run.h"
 
 namespace melvore::cli {
@@ -115,8 +122,63 @@ TEST_F(HtmlCommandTest, PagesThatDoNotLoadSayWhyOnOneLine) {
           "html write -o x.html --chord C 0 --fretboard --page 1",
           "html write -o x.html --scratchpad p.json --chord C 0",
           "html write -o x --chord C 0 --txtcol red",
-          "html write -o x.html --chord C 0 --pgtitle maybe"}) {
+          "html write -o x.html --chord C 0 --pgtitle off"}) {
         EXPECT_EQ(run(arguments).status, 2) << arguments;
+    }
+}
+
+// What the window's user does before File > Save As HTML.
+using WindowSteps = std::function<void(ChordDocument&, MemoryTextFiles&)>;
+
+// The command's options and the window's steps to the same page: both write the same bytes.
+TEST_F(HtmlCommandTest, TheCommandWritesThePageTheWindowWrites) {
+    put("pad.json", kPad);
+    ASSERT_EQ(run("html write -o " + path("pad.html") + " --scratchpad " + path("pad.json")).status,
+              0);
+    const std::string padPage = contents(directory / "pad.html");
+    struct Case {
+        const char* name;
+        std::string options;
+        WindowSteps steps;
+    };
+    const Case cases[] = {
+        {"a scratch pad in open D, the tuning set before loading the page",
+         "--scratchpad " + path("pad.json") + " --tuning open-d",
+         [&](ChordDocument& doc, MemoryTextFiles& files) {
+             doc.acceptTuning(parseTuning("open-d"), false);
+             doc.toggleScratchPad();
+             files.files["pad.html"] = padPage;
+             ASSERT_FALSE(loadPage(doc, files, "pad.html").has_value());
+         }},
+        {"the fretboard without a chord, after a chord spelled with B flat was cleared",
+         "--fretboard --mask 0 --flat-flags 2 --tuning D,A,D,G,B,E",
+         [](ChordDocument& doc, MemoryTextFiles&) {
+             doc.acceptTuning(parseTuning("D,A,D,G,B,E"), false);
+             doc.acceptNotes(parseNotes("Bb D F").mask, 2, false);
+             doc.clear();
+             ASSERT_EQ(doc.noteMask(), 0);
+             doc.toggleFretboard();
+         }},
+        {"a chord in open G spelled with a flat", "--notes 'Bb D F' --tuning open-g",
+         [](ChordDocument& doc, MemoryTextFiles&) {
+             doc.acceptTuning(parseTuning("open-g"), false);
+             const SpelledChord chord = parseNotes("Bb D F");
+             doc.acceptNotes(chord.mask, chord.flatFlags, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun written = run("html write -o " + path("cli.html") + " " + c.options);
+        ASSERT_EQ(written.status, 0) << written.output;
+
+        Settings settings;
+        RecordingUi ui;
+        ChordDocument doc(settings, ui);
+        doc.finishStartUp();
+        MemoryTextFiles files;
+        c.steps(doc, files);
+        ASSERT_TRUE(savePage(doc, settings.record(), files, "cli.html"));
+        EXPECT_EQ(contents(directory / "cli.html"), files.files["cli.html"]);
     }
 }
 

@@ -28,7 +28,7 @@ TEST_F(ModulesTest, ACommandWhoseModuleIsMissingSaysWhyInOneLine) {
         std::string start;
     };
     for (const Case& c : {
-             Case{"play --chord E 0 --duration 100", 2, "melvore-cli: no sound: " + noSound},
+             Case{"play --chord E 0 --duration 100", 1, "melvore-cli: no sound: " + noSound},
              Case{"play --chord E 0 --wav " + out("e.wav"), 1, "melvore-cli: " + noSound},
              Case{"devices", 1, "melvore-cli: " + noSound},
              Case{"render --chord C 0 -o " + out("c.png"), 1, "melvore-cli: " + noDrawing},

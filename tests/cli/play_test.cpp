@@ -51,6 +51,13 @@ TEST_F(PlayTest, RefusesBadArgumentsWithOneLineAndNoFile) {
     }
 }
 
+TEST_F(PlayTest, AWavFileThatCannotBeWrittenEndsWithOneLineAndStatus1) {
+    const ProgramRun run =
+        runProgram("play --chord E 0 --duration 100 --wav " + out("missing/e.wav"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "melvore-cli: cannot write '" + out("missing/e.wav") + "'\n");
+}
+
 TEST_F(PlayTest, DevicesListTheSoftwareSynthesizerFirst) {
     const ProgramRun run = runProgram("devices");
     ASSERT_EQ(run.status, 0) << run.output;

@@ -72,11 +72,18 @@ TEST_F(PrintTest, PrintsEveryPageOfTheChordWithItsNumber) {
 }
 
 TEST_F(PrintTest, OnlyOtherTuningsAreNamedAtTheTop) {
-    ASSERT_EQ(runProgram("print --chord C 0 --tuning open-d -o " + out("d.pdf")).status, 0);
-    ASSERT_EQ(runProgram("print --chord C 0 -o " + out("e.pdf")).status, 0);
-    // The line is small: looked at closer than the frames.
-    EXPECT_TRUE(inkIn(pdfPage(out("d.pdf"), 1, 72), kTopRight));
-    EXPECT_FALSE(inkIn(pdfPage(out("e.pdf"), 1, 72), kTopRight));
+    std::ofstream(out("pad.json"))
+        << R"({"pageTitle": "Pad", "loadedName": "", "entries": [{"frets": [null, 3, 2, 0, 1, 0],)"
+           R"( "baseFret": 1, "flatFlags": 0, "showTitle": false, "fingerWord": 0,)"
+           R"( "upperTitle": "", "lowerTitle": ""}]})";
+    for (const std::string& shown :
+         {std::string("--chord C 0"), "--scratchpad " + out("pad.json")}) {
+        ASSERT_EQ(runProgram("print " + shown + " --tuning open-d -o " + out("d.pdf")).status, 0);
+        ASSERT_EQ(runProgram("print " + shown + " -o " + out("e.pdf")).status, 0);
+        // The line is small: looked at closer than the frames.
+        EXPECT_TRUE(inkIn(pdfPage(out("d.pdf"), 1, 72), kTopRight)) << shown;
+        EXPECT_FALSE(inkIn(pdfPage(out("e.pdf"), 1, 72), kTopRight)) << shown;
+    }
 }
 
 TEST_F(PrintTest, FretboardIsOneLandscapePage) {
