@@ -4,6 +4,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace melvore {
@@ -35,6 +36,19 @@ EdgeError errorOf(const QNetworkReply& reply) {
     return {EdgeErrorKind::NetworkFailure, detail};
 }
 
+EdgeError failureOf(const QNetworkReply& reply, const std::string& reason) {
+    return {EdgeErrorKind::NetworkFailure, reply.url().toString().toStdString() + ": " + reason};
+}
+
+// The header lines as sent: "name: value" and the line end.
+qsizetype headerBytes(const QNetworkReply& reply) {
+    qsizetype bytes = 0;
+    for (const QNetworkReply::RawHeaderPair& header : reply.rawHeaderPairs()) {
+        bytes += header.first.size() + header.second.size() + 4;
+    }
+    return bytes;
+}
+
 // One request: gathers the body up to the limit and answers once.
 class Download {
 public:
@@ -54,6 +68,15 @@ public:
             end(std::move(m_body));
         }
     }
+
+    // Qt has read the headers: an answer with this many is no version file, whatever they say.
+    void headersRead() {
+        if (headerBytes(*m_reply) > QtHttpsFetch::kMaxHeaderBytes) {
+            end(failureOf(*m_reply, "the answer's headers are too long"));
+        }
+    }
+
+    void deadlinePassed() { end(failureOf(*m_reply, "the answer took too long")); }
 
     void finished() {
         if (m_reply->error() != QNetworkReply::NoError || isRefusal(statusOf(*m_reply))) {
@@ -89,8 +112,8 @@ private:
 }  // namespace
 
 QtHttpsFetch::QtHttpsFetch(const QList<QSslCertificate>& extraAuthorities,
-                           std::chrono::milliseconds timeout)
-    : m_extraAuthorities(extraAuthorities), m_timeout(timeout) {}
+                           std::chrono::milliseconds timeout, std::chrono::milliseconds deadline)
+    : m_extraAuthorities(extraAuthorities), m_timeout(timeout), m_deadline(deadline) {}
 
 // Loading the TLS library takes a noticeable time, which only a fetch need wait for.
 void QtHttpsFetch::start() {
@@ -130,7 +153,15 @@ void QtHttpsFetch::get(const std::string& url, std::size_t maxBytes, Done done) 
     reply->setReadBufferSize(static_cast<qint64>(maxBytes) + 1);
     const auto download = std::make_shared<Download>(reply, maxBytes, std::move(done));
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [download] { download->read(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [download] { download->headersRead(); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [download] { download->finished(); });
+    // The transfer time-out restarts at every byte: a server that trickles would keep the
+    // check, and the wait cursor, alive for as long as it liked.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [download] { download->deadlinePassed(); });
+    deadline->start(m_deadline);
 }
 
 }  // namespace melvore

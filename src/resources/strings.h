@@ -79,6 +79,8 @@ inline constexpr Text kTextDownloadPageNotHttps = MELVORE_TEXT(
     "UpdateCheck",
     "The download page was not opened: its address is not a secure web (https) address.");
 inline constexpr Text kTextPleaseVisit = MELVORE_TEXT("UpdateCheck", "Please visit ");
+inline constexpr Text kTextCheckRunning =
+    MELVORE_TEXT("UpdateCheck", "An update check is already running. Please wait for its answer.");
 inline constexpr Text kTextPrintFailed = MELVORE_TEXT("EdgeError", "Printing failed");
 
 // MIDI output devices: how they make sound and what they support.

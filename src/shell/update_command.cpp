@@ -35,6 +35,9 @@ void UpdateCommand::runStartUpCheck() {
 
 bool UpdateCommand::runUpdateCheck(bool force) {
     if (m_checker.running()) {
+        if (force) {
+            tell(translated(kTextCheckRunning));
+        }
         return false;
     }
     waitCursor(force);
@@ -44,6 +47,7 @@ bool UpdateCommand::runUpdateCheck(bool force) {
 
 bool UpdateCommand::goToDownloadPage() {
     if (m_checker.running()) {
+        tell(translated(kTextCheckRunning));
         return false;
     }
     waitCursor(true);
@@ -100,6 +104,8 @@ void UpdateCommand::tell(const std::string& text) {
 
 // Window-modal, but it does not wait: the check's caller has long returned.
 void UpdateCommand::showBox(QMessageBox* box) {
+    // Addresses in the texts come from the settings or the server: never markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Without a window manager nobody else gives the keyboard back.
     connect(box, &QDialog::finished, this, [this] {

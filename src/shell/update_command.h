@@ -32,12 +32,12 @@ public:
     void runStartUpCheck();
 
     // `force` is "Check Now": the check runs whatever the schedule says, under a wait cursor,
-    // and a failure is reported. Gives false, and does nothing, while a check is running;
+    // and a failure is reported. Gives false while a check is running (Check Now says so);
     // otherwise checkFinished follows.
     bool runUpdateCheck(bool force);
 
     // The General page's download button: a quiet check (only a major upgrade is told), then
-    // the product's web site. Gives false while a check is running.
+    // the product's web site. Gives false, saying so, while a check is running.
     bool goToDownloadPage();
 
     bool running() const { return m_checker.running(); }

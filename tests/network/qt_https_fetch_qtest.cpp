@@ -1,5 +1,6 @@
 #include "network/qt_https_fetch.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 #include <optional>
@@ -112,6 +113,47 @@ private slots:
         QtHttpsFetch web({m_identity->certificate}, std::chrono::milliseconds(300));
         const auto answer = fetchAndWait(web, versionFile(server));
         QCOMPARE(failureOf(answer), EdgeErrorKind::NetworkFailure);
+    }
+
+    void givesUpOnAServerThatTricklesPastTheDeadline() {
+        LocalHttpsServer server(*m_identity);
+        // Each byte of the body comes well within the stall time-out; the whole body takes
+        // sixteen seconds.
+        server.setBody(QByteArray(200, 'x'));
+        server.setDelivery({{}, std::chrono::milliseconds(80)});
+        QtHttpsFetch web({m_identity->certificate}, std::chrono::milliseconds(1'000),
+                         std::chrono::milliseconds(1'500));
+        QElapsedTimer clock;
+        clock.start();
+        const auto answer = fetchAndWait(web, versionFile(server));
+        QCOMPARE(failureOf(answer), EdgeErrorKind::NetworkFailure);
+        QVERIFY2(clock.elapsed() < 5'000, QByteArray::number(clock.elapsed()));
+    }
+
+    void refusesHeadersBeyondTheirLimit_data() {
+        QTest::addColumn<int>("headerBytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("just under 64 KiB") << 60 * 1024 << true;
+        QTest::newRow("over 64 KiB") << 66 * 1024 << false;
+    }
+    void refusesHeadersBeyondTheirLimit() {
+        QFETCH(int, headerBytes);
+        QFETCH(bool, read);
+        QByteArray headers;
+        for (int line = 0; headers.size() < headerBytes; ++line) {
+            headers +=
+                "X-Filler-" + QByteArray::number(line) + ": " + QByteArray(1000, 'a') + "\r\n";
+        }
+        LocalHttpsServer server(*m_identity);
+        server.setBody("1|41|");
+        server.setDelivery({headers, {}});
+        QtHttpsFetch web({m_identity->certificate});
+        const auto answer = fetchAndWait(web, versionFile(server));
+        QVERIFY(answer);
+        QCOMPARE(answer->ok(), read);
+        if (!read) {
+            QCOMPARE(failureOf(answer), EdgeErrorKind::NetworkFailure);
+        }
     }
 
     void aFetchStillUnderWayEndsSilentlyWithTheFetcher() {

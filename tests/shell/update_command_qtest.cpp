@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QtTest>
+#include <functional>
 #include <optional>
 
 #include "network/qt_https_fetch.h"
@@ -231,6 +232,21 @@ private slots:
         QVERIFY(m_browser.urls.isEmpty());
     }
 
+    // An address the desktop cannot open is shown to be typed in, as the text it is.
+    void aPageThatDoesNotOpenIsShownAsPlainText() {
+        const QByteArray page = "https://daskor.com/<b>new</b>";
+        Rig rig(*m_identity, "1|41|" + page);
+        QVERIFY(runToEnd(rig.updates, false, true));
+        QVERIFY(shownBox());
+        // A handler without its method fails to open, as a browser that does not start.
+        QDesktopServices::setUrlHandler("https", &m_browser, "noSuchMethod");
+        shownBox()->button(QMessageBox::Yes)->click();
+        QDesktopServices::setUrlHandler("https", &m_browser, "open");
+        QVERIFY(QTest::qWaitFor([] { return shownBox() != nullptr; }));
+        QCOMPARE(shownBox()->text(), kTextPleaseVisit.source + page);
+        QCOMPARE(shownBox()->textFormat(), Qt::PlainText);
+    }
+
     void checkNowWaitsUnderAWaitCursorOneCheckAtATime() {
         Rig::Options options;
         options.webUpdates = true;
@@ -242,8 +258,16 @@ private slots:
         QVERIFY(updates.runUpdateCheck(true));
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QVERIFY(!updates.runUpdateCheck(true));
-        QVERIFY(!updates.goToDownloadPage());
+        // A second press hears that the first check is still running.
+        for (const auto& press : std::initializer_list<std::function<bool()>>{
+                 [&] { return updates.runUpdateCheck(true); },
+                 [&] { return updates.goToDownloadPage(); }}) {
+            QVERIFY(!press());
+            QVERIFY(shownBox());
+            QCOMPARE(shownBox()->text(), QString(kTextCheckRunning.source));
+            shownBox()->accept();
+            QVERIFY(QTest::qWaitFor([] { return shownBox() == nullptr; }));
+        }
         QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, 30'000));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 

@@ -12,7 +12,9 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 namespace melvore::test {
@@ -58,6 +60,12 @@ public:
         int status = 200;
         QByteArray body;
         bool silent = false;  // takes the request and never answers
+    };
+    // How an answer goes out besides: header lines to add (each ending in "\r\n"), and, when
+    // `trickle` is above 0, the body a byte at a time, one each `trickle`.
+    struct Delivery {
+        QByteArray moreHeaders;
+        std::chrono::milliseconds trickle{0};
     };
 
     explicit LocalHttpsServer(const TestCertificate& identity) {
@@ -108,6 +116,11 @@ public:
         m_answer = std::move(answer);
     }
 
+    void setDelivery(Delivery delivery) {
+        const QMutexLocker lock(&m_mutex);
+        m_delivery = std::move(delivery);
+    }
+
     // An answer with the body given and a status of 200.
     void setBody(const QByteArray& body) { setAnswer({200, body, false}); }
 
@@ -115,6 +128,11 @@ private:
     Answer answer() {
         const QMutexLocker lock(&m_mutex);
         return m_answer;
+    }
+
+    Delivery delivery() {
+        const QMutexLocker lock(&m_mutex);
+        return m_delivery;
     }
 
     void serveNext() {
@@ -134,13 +152,30 @@ private:
             if (reply.silent) {
                 return;
             }
-            socket->write(QString("HTTP/1.1 %1 Status\r\nContent-Type: text/plain\r\n"
-                                  "Content-Length: %2\r\nConnection: close\r\n\r\n")
-                              .arg(reply.status)
-                              .arg(reply.body.size())
-                              .toLatin1());
-            socket->write(reply.body);
-            socket->disconnectFromHost();
+            const Delivery how = delivery();
+            const QByteArray head = QString(
+                                        "HTTP/1.1 %1 Status\r\nContent-Type: text/plain\r\n"
+                                        "Content-Length: %2\r\nConnection: close\r\n")
+                                        .arg(reply.status)
+                                        .arg(reply.body.size())
+                                        .toLatin1();
+            socket->write(head + how.moreHeaders + "\r\n");
+            if (how.trickle.count() == 0) {
+                socket->write(reply.body);
+                socket->disconnectFromHost();
+                return;
+            }
+            auto* clock = new QTimer(socket);
+            QObject::connect(clock, &QTimer::timeout, socket,
+                             [socket, clock, body = reply.body, sent = qsizetype{0}]() mutable {
+                                 if (sent == body.size()) {
+                                     clock->stop();
+                                     socket->disconnectFromHost();
+                                     return;
+                                 }
+                                 socket->write(body.mid(sent++, 1));
+                             });
+            clock->start(how.trickle);
         });
     }
 
@@ -148,6 +183,7 @@ private:
     QSslServer m_server;
     QMutex m_mutex;
     Answer m_answer;
+    Delivery m_delivery;
     QByteArray m_request;
     std::atomic<quint16> m_port = 0;
     std::atomic<int> m_connections = 0;
