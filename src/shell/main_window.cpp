@@ -459,7 +459,7 @@ void MainWindow::documentChanged(Change changes) {
     if (any(changes, Change::ChordSize)) {
         m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
     }
-    m_view->updateView();
+    m_view->updateView(changes);
     showCaption(m_doc.caption(screenMetrics()));
     updateCommandStates();
 }
