@@ -303,6 +303,11 @@ void MainWindow::updateCommandStates() {
             action->setToolTip(
                 commandText(state.checked ? command->pressedToolTip : command->toolTip));
         }
+        if (command->stateNames[0] != nullptr) {
+            const QString current = commandText(command->stateNames[state.checked ? 1 : 0]);
+            action->setToolTip(current);
+            action->setStatusTip(current);
+        }
     }
 }
 
