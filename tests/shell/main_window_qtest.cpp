@@ -198,8 +198,7 @@ private slots:
         // The span button is pressed while the reduced span is on, and names the current span
         // where the status bar prompt and a screen reader's description say it too.
         QAction* span = m_window->action(cmd::kReducedSpan);
-        QWidget* spanButton =
-            m_window->findChild<QToolBar*>("MainToolBar")->widgetForAction(span);
+        QWidget* spanButton = m_window->findChild<QToolBar*>("MainToolBar")->widgetForAction(span);
         QAccessibleInterface* spanFace = QAccessible::queryAccessibleInterface(spanButton);
         for (const bool reduced : {true, false}) {
             const QString current = reduced ? "Reduced Span" : "Regular Span";

@@ -75,9 +75,9 @@ private slots:
         for (const QString& name : {"Chord", "Status", "Caps Lock", "Num Lock", "Scroll Lock"}) {
             const QLabel* pane = paneNamed(*bar, name);
             QVERIFY(pane != nullptr);
-            QVERIFY2(pane->contentsRect().width() >=
-                         pane->fontMetrics().horizontalAdvance(pane->text()),
-                     qPrintable(name + ": " + pane->text()));
+            QVERIFY2(
+                pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(pane->text()),
+                qPrintable(name + ": " + pane->text()));
             QVERIFY2(pane->geometry().right() < bar->width(), qPrintable(name));
         }
         QCOMPARE(paneNamed(*bar, "Chord")->text(),
