@@ -72,13 +72,13 @@ private slots:
         QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
         QTRY_VERIFY(bar->isVisible() && bar->width() <= m_window->width());
 
-        for (const QString& name : {"Chord", "Status", "Caps Lock", "Num Lock", "Scroll Lock"}) {
+        for (const char* name : {"Chord", "Status", "Caps Lock", "Num Lock", "Scroll Lock"}) {
             const QLabel* pane = paneNamed(*bar, name);
             QVERIFY(pane != nullptr);
             QVERIFY2(
                 pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(pane->text()),
-                qPrintable(name + ": " + pane->text()));
-            QVERIFY2(pane->geometry().right() < bar->width(), qPrintable(name));
+                qPrintable(QString("%1: %2").arg(name, pane->text())));
+            QVERIFY2(pane->geometry().right() < bar->width(), name);
         }
         QCOMPARE(paneNamed(*bar, "Chord")->text(),
                  QString::fromStdString(m_app->document().chordName()));
