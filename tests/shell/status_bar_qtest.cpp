@@ -75,7 +75,8 @@ private slots:
         for (const char* name : {"Chord", "Status", "Caps Lock", "Num Lock", "Scroll Lock"}) {
             const QLabel* pane = paneNamed(*bar, name);
             QVERIFY(pane != nullptr);
-            QVERIFY2(
+            // The status bar lays its panes out again when it next handles its events.
+            QTRY_VERIFY2(
                 pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(pane->text()),
                 qPrintable(QString("%1: %2").arg(name, pane->text())));
             QVERIFY2(pane->geometry().right() < bar->width(), name);
