@@ -33,7 +33,7 @@ struct FullPage {
         view.startUp();
         doc.finishStartUp();
         doc.acceptNotes(1162, 0, false);
-        view.updateView();
+        view.updateView(Change::Chord);
     }
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {

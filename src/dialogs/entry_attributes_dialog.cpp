@@ -99,8 +99,11 @@ EntryAttributesDialog::EntryAttributesDialog(const EntryAttributes& start, const
 
 void EntryAttributesDialog::makeTitleControls() {
     const DialogUnits units(*this);
+    // The title controls were made first: their frames go behind them, or they would take
+    // the controls' clicks.
     auto* pageGroup = new QGroupBox(tr("Page Title"), this);
     units.place(pageGroup, 7, 3, 183, 30);
+    pageGroup->lower();
     m_pageTitle->setObjectName("pageTitle");
     m_pageTitle->setAccessibleName(tr("Page Title"));
     m_pageTitle->setText(QString::fromStdString(m_result.pageTitle));
@@ -112,6 +115,7 @@ void EntryAttributesDialog::makeTitleControls() {
 
     auto* chordGroup = new QGroupBox(tr("Chord Title"), this);
     units.place(chordGroup, 7, 36, 183, 50);
+    chordGroup->lower();
     const std::array<std::pair<QLineEdit*, const char*>, 2> lines = {
         {{m_upperTitle, QT_TR_NOOP("Upper line")}, {m_lowerTitle, QT_TR_NOOP("Lower line")}}};
     int top = 49;

@@ -90,8 +90,12 @@ ScreenDpi PageView::screenScale() const {
     return drawingScale(m_dpi, false);
 }
 
-void PageView::updateView() {
+void PageView::updateView(Change changes) {
     refreshScrollSizes();
+    if (any(changes, Change::Chord | Change::Page)) {
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    }
     viewport()->update();
     describe();
 }

@@ -6,6 +6,7 @@ class QMenu;
 
 #include <optional>
 
+#include "document/document_change.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
 #include "layout/marked_frames.h"
@@ -34,8 +35,9 @@ public:
     // Whether the view has been painted once.
     bool painted() const { return m_painted; }
 
-    // The document changed: everything is drawn again and the scroll sizes follow the mode.
-    void updateView();
+    // The document changed: everything is drawn again and the scroll sizes follow the mode;
+    // another chord or page is shown from its top.
+    void updateView(Change changes);
 
     int dpiX() const { return m_dpi.dpiX; }
     int dpiY() const { return m_dpi.dpiY; }

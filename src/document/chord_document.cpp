@@ -30,6 +30,13 @@ ChordDocument::ChordDocument(Settings& settings, DocumentUi& ui) : m_settings(se
 }
 
 void ChordDocument::notify(Change changes) {
+    // A mark covers frames of what was shown: kept over another chord, page or view it would
+    // pick frames the user never picked.
+    if (any(changes, Change::Chord | Change::Page | Change::Mode | Change::ChordSize) &&
+        somethingMarked()) {
+        m_mark = {};
+        changes |= Change::Mark;
+    }
     m_pending |= changes;
     if (m_batchDepth == 0) {
         flush();
@@ -342,7 +349,6 @@ void ChordDocument::finishChordChange(ChordSource source) {
 
 void ChordDocument::clear() {
     const Batch batch(*this);
-    clearMark();
     if (m_scratchPadMode) {
         m_scratchPad.clear();
         notify(Change::ScratchPad);
@@ -355,7 +361,7 @@ void ChordDocument::clear() {
         }
         findVoicings(m_noteMask);
     }
-    // The mark goes even when nothing else changed.
+    // The shown chord counts as changed, so the mark goes even when nothing else did.
     notify(Change::Chord);
 }
 
@@ -416,9 +422,7 @@ void ChordDocument::toggleChordDisplay() {
 }
 
 void ChordDocument::toggleFretboard() {
-    const Batch batch(*this);
     m_chordDisplay = !m_chordDisplay;
-    clearMark();
     notify(Change::Mode);
 }
 
@@ -448,30 +452,31 @@ void ChordDocument::changeScratchPadAttributes(int entry, const EntryAttributes&
     }
 }
 
+void ChordDocument::showPage(int page) {
+    if (page != m_currentPage) {
+        m_currentPage = page;
+        notify(Change::Page);
+    }
+}
+
 void ChordDocument::showFirstPage() {
-    m_currentPage = 0;
-    notify(Change::Page);
+    showPage(0);
 }
 
 void ChordDocument::showPreviousPage() {
-    if (m_currentPage > 0) {
-        --m_currentPage;
-    }
-    notify(Change::Page);
+    showPage(std::max(m_currentPage - 1, 0));
 }
 
 void ChordDocument::showNextPage() {
     if (m_currentPage + 1 < m_pageCount) {
-        ++m_currentPage;
+        showPage(m_currentPage + 1);
     }
-    notify(Change::Page);
 }
 
 void ChordDocument::showLastPage() {
     if (m_currentPage + 1 < m_pageCount && m_pageCount >= 2) {
-        m_currentPage = m_pageCount - 1;
+        showPage(m_pageCount - 1);
     }
-    notify(Change::Page);
 }
 
 // --- Caption -------------------------------------------------------------------------------

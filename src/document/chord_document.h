@@ -142,6 +142,7 @@ public:
 
     // --- Marking and the scratch pad's commands (scratch_pad_commands.cpp) ----------------
     // The marked area in the window's pixels of the whole page; empty when nothing is marked.
+    // It goes whenever another chord, page, chord size or view is shown.
     const LRect& markRect() const { return m_mark; }
     bool somethingMarked() const { return !emptyMark(m_mark); }
     // A rubber band or the keyboard marked `pixels` on a window drawn at `scale`; a mark no
@@ -229,6 +230,8 @@ private:
     bool regularSpan() const;
     void applyLanguage();
     void showChordFromHistory(std::optional<NoteMask> mask);
+    // Tells of a page change only when the page is another one.
+    void showPage(int page);
 
     Settings& m_settings;
     DocumentUi& m_ui;

@@ -121,8 +121,16 @@ void ChordSound::apply(const SoundSettings& sound, const std::string& deviceName
     if (instrumentChanged) {
         report(sendProgram(), kToldProgramFailures);
     }
-    if (deviceName != m_settings->midiOutputName) {
-        m_settings.change([&](SettingsRecord& record) { record.midiOutputName = deviceName; });
+    if (deviceName == m_settings->midiOutputName) {
+        return;
+    }
+    // The page names the device the stored name opens where that name is empty or gone: the
+    // same device stays as it is.
+    const std::vector<std::string> names = m_midi->deviceNames();
+    const bool sameDevice = deviceIndexByName(names, deviceName) ==
+                            deviceIndexByName(names, m_settings->midiOutputName);
+    m_settings.change([&](SettingsRecord& record) { record.midiOutputName = deviceName; });
+    if (!sameDevice) {
         m_midi->close();
         report(openDevice(), kToldOpenFailures);
     }

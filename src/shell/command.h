@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace melvore {
 
@@ -44,6 +45,10 @@ struct Command {
     const char* prompt = nullptr;  // the status bar prompt, also the What's This text
     const char* toolTip = nullptr;
     const char* pressedToolTip = nullptr;  // of a toggle button while it is pressed
+    // A toggle button that shows which of two states is on names the current one in its tool
+    // tip and prompt: the first while it is released, the second while pressed. Its name
+    // stays the one above.
+    std::array<const char*, 2> stateNames = {};
     // Shortcuts in QKeySequence's portable text form, "; " between them; a menu item shows
     // the first.
     const char* keys = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QStatusBar>
+#include <chrono>
 
 class QLabel;
+class QTimer;
 
 namespace melvore {
 
@@ -11,10 +13,14 @@ namespace melvore {
 class MainStatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    explicit MainStatusBar(QWidget* parent);
+    // How long a notice stays in the message pane.
+    static constexpr std::chrono::milliseconds kNoticeTime{10000};
+
+    explicit MainStatusBar(QWidget* parent, std::chrono::milliseconds noticeTime = kNoticeTime);
 
     void setPanes(const QString& chordPane, const QString& statusPane);
-    // Shows a notice in the message pane, or its idle prompt again for an empty one.
+    // Shows a notice in the message pane for a while, then the idle prompt again; an empty
+    // notice brings the prompt back at once.
     void showNotice(const QString& notice);
     QString messagePane() const;
     QString chordPane() const;
@@ -28,6 +34,7 @@ private:
     QLabel* m_caps;
     QLabel* m_num;
     QLabel* m_scroll;
+    QTimer* m_noticeTimer;
 };
 
 }  // namespace melvore

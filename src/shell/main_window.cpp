@@ -303,6 +303,11 @@ void MainWindow::updateCommandStates() {
             action->setToolTip(
                 commandText(state.checked ? command->pressedToolTip : command->toolTip));
         }
+        if (command->stateNames[0] != nullptr) {
+            const QString current = commandText(command->stateNames[state.checked ? 1 : 0]);
+            action->setToolTip(current);
+            action->setStatusTip(current);
+        }
     }
 }
 
@@ -459,7 +464,7 @@ void MainWindow::documentChanged(Change changes) {
     if (any(changes, Change::ChordSize)) {
         m_chordSizeBox->setCurrentIndex(m_doc.chordSize().comboItem());
     }
-    m_view->updateView();
+    m_view->updateView(changes);
     showCaption(m_doc.caption(screenMetrics()));
     updateCommandStates();
 }

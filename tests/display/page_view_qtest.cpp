@@ -33,6 +33,7 @@ private slots:
     void drawsNothingBeforeTheStartUpAndChecksFacesAtIt();
     void scrollBarsFollowTheMode();
     void keysScrollByPageAndLine();
+    void anotherChordOrPageStartsAtTheTop();
 };
 
 void PageViewTest::drawsNothingBeforeTheStartUpAndChecksFacesAtIt() {
@@ -68,14 +69,14 @@ void PageViewTest::scrollBarsFollowTheMode() {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     drawing.doc.chooseDirectoryChord(noteBitOf(3), 0, false);  // 12 fingerings at u 40
-    view.updateView();
+    view.updateView(Change::Chord | Change::Page);
     QCOMPARE(view.scrollSizes().total, (LSize{11000, 4800}));
     const QSize area = view.viewport()->size();
     QCOMPARE(view.verticalScrollBar()->maximum(), std::max(0, pixels(4800) - area.height()));
     QCOMPARE(view.horizontalScrollBar()->maximum(), std::max(0, pixels(11000) - area.width()));
 
     drawing.doc.toggleFretboard();
-    view.updateView();
+    view.updateView(Change::Mode);
     QCOMPARE(view.scrollSizes().total, (LSize{9000, 3000}));
     QCOMPARE(view.horizontalScrollBar()->maximum(),
              std::max(0, pixels(9000) - view.viewport()->width()));
@@ -91,7 +92,7 @@ void PageViewTest::keysScrollByPageAndLine() {
     view.resize(500, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.updateView();
+    view.updateView(Change::Chord);
     QScrollBar* bar = view.verticalScrollBar();
     QCOMPARE(bar->value(), 0);
     QTest::keyClick(&view, Qt::Key_PageDown);
@@ -100,6 +101,41 @@ void PageViewTest::keysScrollByPageAndLine() {
     QCOMPARE(bar->value(), pixels(3000) + pixels(60));
     QTest::keyClick(&view, Qt::Key_PageUp);
     QCOMPARE(bar->value(), pixels(60));
+}
+
+// The view hears of the document's changes as the main window passes them on.
+void PageViewTest::anotherChordOrPageStartsAtTheTop() {
+    Drawing drawing(3);
+    drawing.settings.change([](SettingsRecord& r) { r.toggleSpan(); });
+    PageView view(drawing.doc, drawing.settings);
+    const Subscription watching =
+        drawing.doc.subscribe([&view](Change changes) { view.updateView(changes); });
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto scrollDown = [&view] {
+        view.horizontalScrollBar()->setValue(40);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        return view.verticalScrollBar()->value() > 0;
+    };
+    const auto atTheTop = [&view] {
+        return view.horizontalScrollBar()->value() == 0 && view.verticalScrollBar()->value() == 0;
+    };
+
+    drawing.doc.acceptNotes(1316, 0, false);  // G7, then C7: pages of nine
+    QVERIFY(scrollDown());
+    drawing.doc.acceptNotes(1162, 0, false);
+    QVERIFY(atTheTop());
+    QVERIFY(scrollDown());
+    drawing.doc.showNextPage();
+    QVERIFY(atTheTop());
+    // Back in the history is another chord too; a setting leaves the page where it was.
+    QVERIFY(scrollDown());
+    drawing.doc.showPreviousChord();
+    QVERIFY(atTheTop());
+    QVERIFY(scrollDown());
+    drawing.settings.change([](SettingsRecord& r) { r.noColour = !r.noColour; });
+    QVERIFY(!atTheTop());
 }
 
 }  // namespace melvore

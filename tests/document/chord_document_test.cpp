@@ -324,15 +324,61 @@ TEST_F(DocumentTest, PagingGoesBackAndOnOnlyOnTheChordDisplay) {
     EXPECT_FALSE(doc.hasPageBefore());
 }
 
-TEST_F(DocumentTest, TheMarkStaysWhilePagingAndGoesWithTheFretboard) {
+// A mark covers frames of what is shown: whatever shows other frames takes it away, so that
+// Copy to Scratch Pad or Cut never works on frames the user did not mark.
+TEST(ChordDocumentMark, GoesWithAnotherChordPageChordSizeOrView) {
+    const struct {
+        const char* name;
+        void (*command)(ChordDocument&);
+    } cases[] = {
+        {"another chord", [](ChordDocument& doc) { doc.chooseDirectoryChord(kRootA, 0, false); }},
+        {"back in the history", [](ChordDocument& doc) { doc.showPreviousChord(); }},
+        {"the span", [](ChordDocument& doc) { doc.toggleReducedSpan(); }},
+        {"a tuning", [](ChordDocument& doc) { doc.setTuning(kNamedTunings[2].tuning); }},
+        {"the next page", [](ChordDocument& doc) { doc.showNextPage(); }},
+        {"the last page", [](ChordDocument& doc) { doc.showLastPage(); }},
+        {"the chord size", [](ChordDocument& doc) { doc.setChordSize(4); }},
+        {"the fretboard", [](ChordDocument& doc) { doc.toggleFretboard(); }},
+        {"the scratch pad", [](ChordDocument& doc) { doc.toggleScratchPad(); }},
+        {"no chord display", [](ChordDocument& doc) { doc.toggleChordDisplay(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingUi ui;
+        Settings settings;
+        settings.change([](SettingsRecord& record) { record.exp |= exp_flags::kRegularSpan; });
+        ChordDocument doc(settings, ui);
+        doc.finishStartUp();
+        doc.setChordSize(3);
+        doc.acceptNotes(1160, 0, false);  // C major, then C7: 7 pages of 9
+        doc.acceptNotes(1162, 0, false);
+        doc.setMark({0, 0, 200, 300}, ScreenDpi{});
+        ASSERT_TRUE(doc.somethingMarked());
+        Change told = Change::None;
+        const Subscription watching = doc.subscribe([&told](Change change) { told |= change; });
+        c.command(doc);
+        EXPECT_FALSE(doc.somethingMarked());
+        EXPECT_TRUE(any(told, Change::Mark));
+    }
+}
+
+TEST_F(DocumentTest, AMarkMadeOnOneChordCopiesAndCutsNothingAfterwards) {
+    doc.changeScratchPad([](ScratchPad& pad) { EXPECT_TRUE(pad.append(ScratchPadEntry{})); });
     doc.chooseDirectoryChord(kRootC, 0, false);
-    EXPECT_FALSE(doc.somethingMarked());
+    doc.setMark({0, 0, 200, 300}, ScreenDpi{});  // the first frame
+    doc.chooseDirectoryChord(kRootA, 0, false);
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::NothingMarked);
+    EXPECT_EQ(doc.scratchPad().count(), 1);
+
     doc.setMark({0, 0, 200, 300}, ScreenDpi{});
+    doc.toggleScratchPad();
+    doc.cutFromScratchPad();
+    EXPECT_EQ(doc.scratchPad().count(), 1);
+    // Paging that shows the same page again keeps the mark.
+    doc.toggleScratchPad();
+    doc.setMark({0, 0, 200, 300}, ScreenDpi{});
+    doc.showFirstPage();
     EXPECT_TRUE(doc.somethingMarked());
-    doc.showNextPage();  // the mark stays while paging
-    EXPECT_TRUE(doc.somethingMarked());
-    doc.toggleFretboard();  // and goes with the fretboard
-    EXPECT_FALSE(doc.somethingMarked());
 }
 
 TEST_F(DocumentTest, ANewTuningFindsTheFingeringsAgain) {

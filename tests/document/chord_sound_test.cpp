@@ -206,6 +206,31 @@ TEST_F(ChordSoundTest, ApplyTakesTheSettingsAndSwitchesTheDevice) {
                   {Call::Kind::SetProgram, 127}, {Call::Kind::Close}, {Call::Kind::Open, 1}}));
 }
 
+// The MIDI Out page names the device it shows, where the stored name may be empty (a fresh
+// profile) or one no device has any more: confirming the sheet for another page's sake keeps
+// the device as it is, and a device without a sound output says nothing in a box.
+TEST_F(ChordSoundTest, ApplyKeepsTheDeviceTheStoredNameOpens) {
+    const struct {
+        const char* stored;
+        const char* picked;
+        std::vector<Call> calls;
+    } cases[] = {
+        {"", "Synth", {}},
+        {"Gone", "Synth", {}},
+        {"", "Port", {{Call::Kind::Close}, {Call::Kind::Open, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " -> " + c.picked);
+        midi.openFailure = EdgeError{EdgeErrorKind::MidiFailed, "no sound output"};
+        start(c.stored);
+        ui.messages.clear();
+        doc->applySoundSettings(doc->soundSettings(), c.picked);
+        EXPECT_EQ(midi.calls, c.calls);
+        EXPECT_EQ(ui.messages.size(), c.calls.empty() ? 0U : 1U);
+        EXPECT_EQ(settings->midiOutputName, c.picked);
+    }
+}
+
 TEST_F(ChordSoundTest, TestNotesAreTheFirstFingeringLowestFirst) {
     start();
     EXPECT_EQ(doc->testNotes(), (StrumSlots{}));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -194,11 +195,21 @@ private slots:
         QVERIFY(m_window->action(cmd::kChordDisplay)->isEnabled());
         QVERIFY(!m_window->action(cmd::kChordDisplay)->isChecked());
 
+        // The span button is pressed while the reduced span is on, and names the current span
+        // where the status bar prompt and a screen reader's description say it too.
         QAction* span = m_window->action(cmd::kReducedSpan);
-        QVERIFY(span->isChecked());
-        QCOMPARE(span->toolTip(), QString("Regular Span"));
-        span->trigger();
-        QCOMPARE(span->toolTip(), QString("Reduced Span"));
+        QWidget* spanButton = m_window->findChild<QToolBar*>("MainToolBar")->widgetForAction(span);
+        QAccessibleInterface* spanFace = QAccessible::queryAccessibleInterface(spanButton);
+        for (const bool reduced : {true, false}) {
+            const QString current = reduced ? "Reduced Span" : "Regular Span";
+            QCOMPARE(span->isChecked(), reduced);
+            QCOMPARE(spanFace->state().checked, reduced);
+            QCOMPARE(span->toolTip(), current);
+            QCOMPARE(span->statusTip(), current);
+            QCOMPARE(spanFace->text(QAccessible::Description), current);
+            QCOMPARE(spanFace->text(QAccessible::Name), QString("Reduced Span"));
+            span->trigger();
+        }
 
         QAction* pad = m_window->action(cmd::kScratchPad);
         QCOMPARE(pad->toolTip(), QString("Scratchpad view"));
