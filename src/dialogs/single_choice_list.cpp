@@ -6,18 +6,23 @@ namespace melvore {
 
 SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click below the last line empties the selection but leaves the line current.
+    connect(this, &QListWidget::itemSelectionChanged, this,
+            &SingleChoiceList::dropUnselectedCurrent);
 }
 
-// Taking the focus, a list makes its first line current without selecting it.
+// Taking the focus, a list asks for its first line to make it current without selecting it;
+// it is given none, so that nothing is current that the user did not choose.
 void SingleChoiceList::focusInEvent(QFocusEvent* event) {
+    m_takingFocus = true;
     QListWidget::focusInEvent(event);
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && !selectionModel()->isSelected(current)) {
-        selectionModel()->clearCurrentIndex();
-    }
+    m_takingFocus = false;
 }
 
 QModelIndex SingleChoiceList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (m_takingFocus) {
+        return {};
+    }
     if (currentIndex().isValid() || count() == 0) {
         return QListWidget::moveCursor(action, modifiers);
     }
@@ -36,6 +41,12 @@ QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QMo
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     return command.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate
                                                            : command;
+}
+
+void SingleChoiceList::dropUnselectedCurrent() {
+    if (selectedItems().isEmpty() && currentIndex().isValid()) {
+        selectionModel()->clearCurrentIndex();
+    }
 }
 
 }  // namespace melvore

@@ -72,6 +72,9 @@ QStringList lines(QListWidget* list) {
     return texts;
 }
 
+// How the list of the User Directory dialog came to have no selected line.
+enum class Unselected { Opened, TabbedBack, ClickedBelow };
+
 QString selectedLine(QListWidget* list) {
     const auto selected = list->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
@@ -288,6 +291,48 @@ private slots:
         QVERIFY(pressByKeyboard(okButton(dialog)));
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QCOMPARE(dialog.chosenMask(), NoteMask{0});
+    }
+
+    // However the list came to have no selected line, no chord is chosen: the Notes box is
+    // empty and OK says so.
+    void withNoLineSelectedNothingIsChosen_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("opened") << int(Unselected::Opened);
+        QTest::newRow("the keyboard left and came back") << int(Unselected::TabbedBack);
+        QTest::newRow("a click below the lines") << int(Unselected::ClickedBelow);
+    }
+
+    void withNoLineSelectedNothingIsChosen() {
+        QFETCH(int, how);
+        addEntries({{"Zeta", 1160}, {"Beta", 552}, {"Alpha", 290}});
+        UserDirectoryDialog dialog(*m_doc);
+        QVERIFY(showAndActivate(dialog));
+        auto* list = listOf(dialog);
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (how == int(Unselected::TabbedBack)) {
+            QTest::keyClick(list, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != list);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), list);
+        } else if (how == int(Unselected::ClickedBelow)) {
+            QTest::keyClick(list, Qt::Key_End);
+            QCOMPARE(notesOf(dialog), QString("CEG"));
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            QVERIFY(last.bottom() + 10 < list->viewport()->height());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint(last.center().x(), last.bottom() + 10));
+        }
+        QCOMPARE(selectedLine(list), QString());
+        QVERIFY(!list->currentIndex().isValid());
+        QCOMPARE(notesOf(dialog), QString());
+        QCOMPARE(messageShownBy([list] { QTest::keyClick(list, Qt::Key_Return); }),
+                 QString(kTextNoSelection.source));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.chosenMask(), NoteMask{0});
+        // The keys start again from the top line.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(selectedLine(list), QString("Beta"));
+        QCOMPARE(notesOf(dialog), QString("CDF#"));
     }
 
     void modifyAndDeleteWantASelectedLine_data() {
