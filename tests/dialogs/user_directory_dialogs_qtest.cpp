@@ -335,6 +335,44 @@ private slots:
         QCOMPARE(notesOf(dialog), QString("CDF#"));
     }
 
+    // A name read from a file may be longer than the entry dialog lets the user type.
+    void modifyKeepsALongerNameFromTheFile() {
+        const std::string longName = "A chord name of forty characters, long!!";
+        QCOMPARE(longName.size(), std::size_t{40});
+        addEntries({{longName, 552}});
+        UserDirectoryDialog dialog(*m_doc);
+        QVERIFY(showAndActivate(dialog));
+        QTest::keyClick(listOf(dialog), Qt::Key_Home);
+        QString shown;
+        const NextDialog modify([&shown](QDialog& entry) {
+            auto* name = entry.findChild<QLineEdit*>();
+            shown = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+            return entry.result() == QDialog::Accepted;
+        });
+        QVERIFY(pressByKeyboard(dialog.findChild<QPushButton*>("modifyButton")));
+        QVERIFY(modify.passed());
+        QCOMPARE(shown, QString::fromStdString(longName));
+        QCOMPARE(m_doc->userDirectory().entries()[0].name, longName);
+        QVERIFY(!m_doc->userDirectory().changed());
+    }
+
+    void aLongerNameTakesNoMoreThanItHeld() {
+        const QString longName(40, 'x');
+        AddUserChordDialog dialog(TickForm::Free, kCDFSharp, 0);
+        dialog.setModify(longName);
+        QVERIFY(showAndActivate(dialog));
+        auto* name = dialog.findChild<QLineEdit*>();
+        QCOMPARE(name->text(), longName);
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, "yz");
+        QCOMPARE(name->text(), QString(39, 'x'));
+        name->selectAll();
+        QTest::keyClicks(name, QString(34, 'a') + "bc");
+        QCOMPARE(name->text(), QString(34, 'a') + "b");
+    }
+
     void modifyAndDeleteWantASelectedLine_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("Modify") << "modifyButton";
