@@ -32,6 +32,8 @@ public:
     NoteEntryResult result() const;
 
 private:
+    NoteEntryPage* page(int index) const;
+    void showingPage(int index);
     void showActiveCaption();
 
     QTabWidget* m_tabs;

@@ -217,6 +217,41 @@ private slots:
         QCOMPARE(result.diagramMarks.strings[5], std::uint8_t(0x02));
     }
 
+    // Add on one page names those notes on the other page too, once it comes to the front.
+    void aPageComingToTheFrontNamesWhatTheOtherFiled_data() {
+        QTest::addColumn<int>("addOn");
+        QTest::newRow("Add on Notes") << kNotesPage;
+        QTest::newRow("Add on Diagram") << kDiagramPage;
+    }
+
+    void aPageComingToTheFrontNamesWhatTheOtherFiled() {
+        QFETCH(int, addOn);
+        SheetUnderTest t({});
+        QVERIFY(showAndActivate(*t.sheet));
+        for (const char* note : {"C", "D", "F#"}) {
+            tick(t.box(note));
+        }
+        t.sheet->tabs()->setCurrentIndex(kDiagramPage);
+        t.click({1, 4});  // C on the 5th string
+        t.click({2, 1});  // D, the open 4th string
+        t.click({5, 3});  // F# on the 1st string
+        QCOMPARE(t.diagramPage().noteMask(), t.notes().noteMask());
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore"));
+
+        QWidget* filing = t.sheet->tabs()->widget(addOn);
+        QWidget* other = t.sheet->tabs()->widget(1 - addOn);
+        t.sheet->tabs()->setCurrentIndex(addOn);
+        QPushButton* add = t.button(*filing, "&Add");
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(t.added.size(), 1u);
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore - Mine"));
+
+        t.sheet->tabs()->setCurrentIndex(1 - addOn);
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore - Mine"));
+        QVERIFY(!t.button(*other, "&Add")->isEnabled());
+    }
+
     void theFretNumberStaysWithinOneToTwenty() {
         NoteEntrySetup setup;
         setup.startPage = kDiagramPage;
