@@ -1,5 +1,6 @@
 #include "dialogs/note_entry_dialog.h"
 
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ NoteEntryDialog::NoteEntryDialog(const NoteEntrySetup& setup, const FretNoteGrid
     m_tabs->addTab(m_notes, m_notes->windowTitle());
     m_tabs->addTab(m_diagram, m_diagram->windowTitle());
     m_tabs->setCurrentIndex(setup.startPage == kDiagramPage ? kDiagramPage : kNotesPage);
+    m_shownPage = m_tabs->currentIndex();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -49,13 +51,28 @@ NoteEntryResult NoteEntryDialog::result() const {
     return result;
 }
 
+void NoteEntryDialog::accept() {
+    if (page(m_tabs->currentIndex())->validatePage()) {
+        QDialog::accept();
+    }
+}
+
 NoteEntryPage* NoteEntryDialog::page(int index) const {
     return static_cast<NoteEntryPage*>(m_tabs->widget(index));
 }
 
-// The page that comes to the front names its notes afresh: Add on the other page may have
-// filed them meanwhile.
+// A page with a value out of range keeps the sheet on it. The page that comes to the front
+// names its notes afresh: Add on the other page may have filed them meanwhile.
 void NoteEntryDialog::showingPage(int index) {
+    if (index == m_shownPage) {
+        return;
+    }
+    if (!page(m_shownPage)->validatePage()) {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(m_shownPage);
+        return;
+    }
+    m_shownPage = index;
     page(index)->lookUp();
 }
 

@@ -31,6 +31,8 @@ public:
     // What the active page hands to the document on OK.
     NoteEntryResult result() const;
 
+    void accept() override;
+
 private:
     NoteEntryPage* page(int index) const;
     void showingPage(int index);
@@ -39,6 +41,7 @@ private:
     QTabWidget* m_tabs;
     NotesPage* m_notes;
     DiagramPage* m_diagram;
+    int m_shownPage = kNotesPage;
 };
 
 }  // namespace melvore

@@ -33,6 +33,8 @@ public:
     // for it when the page comes to the front, since Add on the other page may have named
     // these notes.
     void lookUp();
+    // False, after telling the user why, when a value on the page is out of its range.
+    virtual bool validatePage() { return true; }
 
 signals:
     void captionChanged(const QString& caption);
