@@ -56,8 +56,7 @@ TEST(FrameHitTest, OnTheScratchPadFindsEntriesAndTheCellAfterThem) {
     const FrameHitQuery press{.entryCount = 3, .scratchPad = true, .wantZone = true};
     const FrameHitQuery doubleClick{.entryCount = 3, .scratchPad = true, .doubleClick = true};
     const FrameHitQuery drop{.entryCount = 3, .scratchPad = true};
-    const FrameHitQuery largeDoubleClick{
-        .entryCount = 6, .scratchPad = true, .doubleClick = true};
+    const FrameHitQuery largeDoubleClick{.entryCount = 6, .scratchPad = true, .doubleClick = true};
     struct Case {
         const char* what;
         LPoint point;
@@ -76,10 +75,8 @@ TEST(FrameHitTest, OnTheScratchPadFindsEntriesAndTheCellAfterThem) {
         {"right of the first frame, double click", {1615, 500}, pad, doubleClick, std::nullopt},
         {"left of the second frame, double click", {1959, 500}, pad, doubleClick, std::nullopt},
         {"right of the first frame, drop", {1615, 1500}, pad, drop, FrameHit{1, 0}},
-        {"above the last of three, double click", {8000, 1000}, largePad, largeDoubleClick,
-         FrameHit{2, 0}},
-        {"right of a row of three, double click", {10000, 1000}, largePad, largeDoubleClick,
-         std::nullopt},
+        {"above the last of three, u 80", {8000, 1000}, largePad, largeDoubleClick, FrameHit{2, 0}},
+        {"right of a row of three, u 80", {10000, 1000}, largePad, largeDoubleClick, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hitTestFrame(c.point, c.layout, c.query), c.hit) << c.what;

@@ -347,10 +347,9 @@ private slots:
             return true;
         }));
         QCOMPARE(m_app->settings()->instrument, instrument);
-        const auto lastProgram =
-            std::find_if(m_midi->calls.rbegin(), m_midi->calls.rend(), [](const auto& call) {
-                return call.kind == RecordingMidiOut::Call::Kind::SetProgram;
-            });
+        const auto lastProgram = std::find_if(
+            m_midi->calls.rbegin(), m_midi->calls.rend(),
+            [](const auto& call) { return call.kind == RecordingMidiOut::Call::Kind::SetProgram; });
         QVERIFY(lastProgram != m_midi->calls.rend());
         QCOMPARE(lastProgram->value, instrument - 3000);
     }
