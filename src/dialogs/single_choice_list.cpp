@@ -6,9 +6,10 @@ namespace melvore {
 
 SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click below the last line empties the selection but leaves the line current.
+    // A click below the last line empties the selection but leaves the line current, and an
+    // assistive tool selects a line without making it current.
     connect(this, &QListWidget::itemSelectionChanged, this,
-            &SingleChoiceList::dropUnselectedCurrent);
+            &SingleChoiceList::currentFollowsSelection);
 }
 
 // Taking the focus, a list asks for its first line to make it current without selecting it;
@@ -43,9 +44,12 @@ QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QMo
                                                            : command;
 }
 
-void SingleChoiceList::dropUnselectedCurrent() {
-    if (selectedItems().isEmpty() && currentIndex().isValid()) {
+void SingleChoiceList::currentFollowsSelection() {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
         selectionModel()->clearCurrentIndex();
+    } else if (currentIndex() != selected.first()) {
+        selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
     }
 }
 

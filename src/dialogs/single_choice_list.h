@@ -19,7 +19,7 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    void dropUnselectedCurrent();
+    void currentFollowsSelection();
 
     bool m_takingFocus = false;
 };

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -333,6 +334,19 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(selectedLine(list), QString("Beta"));
         QCOMPARE(notesOf(dialog), QString("CDF#"));
+    }
+
+    // A screen reader selects a line without moving the keyboard to it: Delete takes that line.
+    void aLineSelectedByAScreenReaderIsTheOneActedOn() {
+        addEntries({{"Zeta", 1160}, {"Beta", 552}});
+        UserDirectoryDialog dialog(*m_doc);
+        QVERIFY(showAndActivate(dialog));
+        auto* list = listOf(dialog);
+        QVERIFY(QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(1));
+        QCOMPARE(notesOf(dialog), QString("CEG"));
+        auto* remove = dialog.findChild<QPushButton*>("deleteButton");
+        QCOMPARE(messageShownBy([remove] { QVERIFY(pressByKeyboard(remove)); }), QString());
+        QCOMPARE(lines(list), QStringList{"Beta"});
     }
 
     // A name read from a file may be longer than the entry dialog lets the user type.
