@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/note_box_place.h"
 #include "dialogs/ok_cancel_buttons.h"
@@ -69,9 +70,15 @@ AddUserChordDialog::AddUserChordDialog(TickForm form, NoteMask mask, FlatFlags f
     m_name->setFocus();
 }
 
+// A name read from a file may be longer than the box takes from the keyboard: the box holds
+// it whole, and only what the user deletes makes room to type again.
 void AddUserChordDialog::setModify(const QString& name) {
     setWindowTitle(tr("Modify Chord in User Directory"));
+    m_name->setMaxLength(std::max(kUserChordNameLimit, static_cast<int>(name.size())));
     m_name->setText(name);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_name->setMaxLength(std::max(kUserChordNameLimit, static_cast<int>(text.size())));
+    });
 }
 
 NewUserChord AddUserChordDialog::entry() const {

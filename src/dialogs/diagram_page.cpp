@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <array>
 
+#include "dialogs/bounded_number_edit.h"
 #include "dialogs/note_diagram_input.h"
 
 namespace melvore {
@@ -93,7 +93,8 @@ DiagramPage::DiagramPage(const NoteEntrySetup& setup, const FretNoteGrid& grid,
       m_names(names),
       m_diagram(new NoteDiagramInput(DiagramEntry(setup.diagramMarks, setup.fretNumber), this)),
       m_controls(new QWidget(this)),
-      m_fretNumber(new QSpinBox),
+      m_fretNumber(new BoundedNumberEdit(
+          SettingRange{kLowestFretNumber, kHighestFretNumber, kLowestFretNumber})),
       m_dot(new QRadioButton(tr("Dot"))),
       m_eraser(new QRadioButton(tr("Eraser"))),
       m_clearPrevious(new QCheckBox(tr("Clear previous selection on initialisation"))) {
@@ -118,7 +119,6 @@ DiagramPage::DiagramPage(const NoteEntrySetup& setup, const FretNoteGrid& grid,
 
     auto* fretLabel = new QLabel(tr("Fret no."));
     fretLabel->setBuddy(m_fretNumber);
-    m_fretNumber->setRange(kLowestFretNumber, kHighestFretNumber);
     // The spin box's own text field takes the keyboard: it carries the label too.
     for (QWidget* part :
          {static_cast<QWidget*>(m_fretNumber), m_fretNumber->findChild<QWidget*>()}) {
@@ -171,6 +171,10 @@ NoteMask DiagramPage::noteMask() const {
 
 bool DiagramPage::clearPrevious() const {
     return m_clearPrevious->isChecked();
+}
+
+bool DiagramPage::validatePage() {
+    return m_fretNumber->checkRange();
 }
 
 const DiagramEntry& DiagramPage::entry() const {

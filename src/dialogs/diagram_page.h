@@ -8,10 +8,10 @@
 class QCheckBox;
 class QLabel;
 class QRadioButton;
-class QSpinBox;
 
 namespace melvore {
 
+class BoundedNumberEdit;
 class NoteDiagramInput;
 
 // The Diagram page: the small chord diagram with the note under each string, the fret number
@@ -26,6 +26,8 @@ public:
 
     NoteMask noteMask() const override;
     bool clearPrevious() const override;
+    // A typed fret number outside 1 to 20 keeps the page.
+    bool validatePage() override;
     const DiagramEntry& entry() const;
     NoteDiagramInput* diagram() const { return m_diagram; }
     QLabel* noteLabel(int string) const { return m_noteLabels[string]; }
@@ -41,7 +43,7 @@ private:
     NoteDiagramInput* m_diagram;
     std::array<QLabel*, 6> m_noteLabels{};
     QWidget* m_controls;
-    QSpinBox* m_fretNumber;
+    BoundedNumberEdit* m_fretNumber;
     QRadioButton* m_dot;
     QRadioButton* m_eraser;
     QCheckBox* m_clearPrevious;

@@ -31,12 +31,17 @@ public:
     // What the active page hands to the document on OK.
     NoteEntryResult result() const;
 
+    void accept() override;
+
 private:
+    NoteEntryPage* page(int index) const;
+    void showingPage(int index);
     void showActiveCaption();
 
     QTabWidget* m_tabs;
     NotesPage* m_notes;
     DiagramPage* m_diagram;
+    int m_shownPage = kNotesPage;
 };
 
 }  // namespace melvore

@@ -29,6 +29,12 @@ public:
     virtual bool clearPrevious() const = 0;
     // "Melvore", or "Melvore - " and the names of the page's notes.
     QString caption() const { return m_caption; }
+    // Looks the page's notes up again: the caption and the Add button follow. The sheet asks
+    // for it when the page comes to the front, since Add on the other page may have named
+    // these notes.
+    void lookUp();
+    // False, after telling the user why, when a value on the page is out of its range.
+    virtual bool validatePage() { return true; }
 
 signals:
     void captionChanged(const QString& caption);
@@ -36,8 +42,6 @@ signals:
 protected:
     // The "&Add" button; the page puts it where it belongs.
     QPushButton* addButton() const { return m_addButton; }
-    // Looks the page's notes up again: the caption and the Add button follow.
-    void lookUp();
 
 private:
     void addChord();

@@ -58,6 +58,9 @@ void OptionsDialog::setActivePage(int index) {
 void OptionsDialog::accept() {
     if (m_pages.empty() || m_pages[activePage()]->validatePage()) {
         emit applyRequested();
+        for (SheetPage* page : m_pages) {
+            page->pageApplied();
+        }
         QDialog::accept();
     }
 }
@@ -75,6 +78,7 @@ void OptionsDialog::apply() {
     }
     emit applyRequested();
     for (SheetPage* page : m_pages) {
+        page->pageApplied();
         page->setModified(false);
     }
 }

@@ -6,18 +6,24 @@ namespace melvore {
 
 SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click below the last line empties the selection but leaves the line current, and an
+    // assistive tool selects a line without making it current.
+    connect(this, &QListWidget::itemSelectionChanged, this,
+            &SingleChoiceList::currentFollowsSelection);
 }
 
-// Taking the focus, a list makes its first line current without selecting it.
+// Taking the focus, a list asks for its first line to make it current without selecting it;
+// it is given none, so that nothing is current that the user did not choose.
 void SingleChoiceList::focusInEvent(QFocusEvent* event) {
+    m_takingFocus = true;
     QListWidget::focusInEvent(event);
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && !selectionModel()->isSelected(current)) {
-        selectionModel()->clearCurrentIndex();
-    }
+    m_takingFocus = false;
 }
 
 QModelIndex SingleChoiceList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (m_takingFocus) {
+        return {};
+    }
     if (currentIndex().isValid() || count() == 0) {
         return QListWidget::moveCursor(action, modifiers);
     }
@@ -36,6 +42,15 @@ QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QMo
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     return command.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate
                                                            : command;
+}
+
+void SingleChoiceList::currentFollowsSelection() {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        selectionModel()->clearCurrentIndex();
+    } else if (currentIndex() != selected.first()) {
+        selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+    }
 }
 
 }  // namespace melvore

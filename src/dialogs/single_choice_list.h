@@ -17,6 +17,11 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+
+private:
+    void currentFollowsSelection();
+
+    bool m_takingFocus = false;
 };
 
 }  // namespace melvore

@@ -22,7 +22,8 @@ constexpr StrumSlots kEMajor = {40, 47, 52, 56, 59, 64};
 SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, MidiOut& midi,
                      QWidget* parent)
     : SheetPage(parent),
-      m_openingInstrument(sound.instrument),
+      m_appliedInstrument(sound.instrument),
+      m_deviceInstrument(sound.instrument),
       m_testNotes(testNotes == StrumSlots{} ? kEMajor : testNotes),
       m_midi(midi),
       m_instruments(new QComboBox(this)) {
@@ -36,10 +37,7 @@ SoundPage::SoundPage(const SoundSettings& sound, const StrumSlots& testNotes, Mi
     }
     const int program = sound.instrument - kFirstInstrument;
     m_instruments->setCurrentIndex(program >= 0 && program < m_instruments->count() ? program : -1);
-    connect(m_instruments, &QComboBox::activated, this, [this] {
-        m_instrumentChanged = true;
-        setModified(true);
-    });
+    connect(m_instruments, &QComboBox::currentIndexChanged, this, [this] { setModified(true); });
     grid->addWidget(instrumentLabel, 0, 0, 1, 4);
     grid->addWidget(m_instruments, 1, 0, 1, 4);
 
@@ -98,7 +96,7 @@ QScrollBar* SoundPage::addValue(const char* label, const SettingRange& range,
 
 SoundSettings SoundPage::sound() const {
     const int program = m_instruments->currentIndex();
-    return {program < 0 ? m_openingInstrument : kFirstInstrument + program, m_velocity->value(),
+    return {program < 0 ? m_appliedInstrument : kFirstInstrument + program, m_velocity->value(),
             m_duration->value(), m_separation->value()};
 }
 
@@ -108,7 +106,6 @@ void SoundPage::setDefaults() {
     m_duration->setValue(defaults.duration);
     m_separation->setValue(defaults.separation);
     m_instruments->setCurrentIndex(programForInstrument(defaults.instrument));
-    m_instrumentChanged = true;
 }
 
 void SoundPage::test() {
@@ -116,19 +113,30 @@ void SoundPage::test() {
         showDialogMessage(this, m_silenceReason.c_str());
     }
     const SoundSettings page = sound();
-    if (m_instrumentChanged) {
+    if (page.instrument != m_deviceInstrument) {
         // The page's own program changes are not reported.
         static_cast<void>(m_midi.setProgram(programForInstrument(page.instrument)));
-        m_instrumentChanged = false;
+        m_deviceInstrument = page.instrument;
     }
     for (const TimedNote& note : strumNotes(m_testNotes, 0, page)) {
         m_midi.playNote(note);
     }
 }
 
+// Applying a new instrument sends it to the device; applying the one the settings held sends
+// nothing, so the page puts back that one itself when Test left the device on another.
+void SoundPage::pageApplied() {
+    const int instrument = sound().instrument;
+    if (instrument == m_appliedInstrument && m_deviceInstrument != instrument) {
+        static_cast<void>(m_midi.setProgram(programForInstrument(instrument)));
+    }
+    m_appliedInstrument = instrument;
+    m_deviceInstrument = instrument;
+}
+
 void SoundPage::cancelPage() {
-    if (sound().instrument != m_openingInstrument) {
-        static_cast<void>(m_midi.setProgram(programForInstrument(m_openingInstrument)));
+    if (m_deviceInstrument != m_appliedInstrument) {
+        static_cast<void>(m_midi.setProgram(programForInstrument(m_appliedInstrument)));
     }
 }
 

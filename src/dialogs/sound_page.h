@@ -18,7 +18,7 @@ struct SettingRange;
 
 // The Sound page: the instrument, the velocity, how long a note sounds and how far apart the
 // strings of a strum start. Test plays the chord handed in (the first fingering, 6th string
-// first) on the page's values, and Cancel gives the device back the instrument it had.
+// first) on the page's values, and Cancel gives the device back the instrument last applied.
 class SoundPage : public SheetPage {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ public:
     // Why nothing sounds, for Test to tell; empty while a device plays.
     void setSilenceReason(std::string reason) { m_silenceReason = std::move(reason); }
 
+    void pageApplied() override;
     void cancelPage() override;
 
 private:
@@ -40,8 +41,8 @@ private:
     void setDefaults();
     void test();
 
-    int m_openingInstrument;
-    bool m_instrumentChanged = false;
+    int m_appliedInstrument;  // what the settings hold
+    int m_deviceInstrument;   // what the device plays
     StrumSlots m_testNotes;
     std::string m_silenceReason;
     MidiOut& m_midi;

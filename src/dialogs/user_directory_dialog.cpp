@@ -30,9 +30,12 @@ UserDirectoryDialog::UserDirectoryDialog(ChordDocument& doc, QWidget* parent)
     m_list->setAccessibleName(tr("User chords"));
     auto* listLabel = new QLabel(tr("User c&hords"), this);
     listLabel->setBuddy(m_list);
-    connect(m_list, &QListWidget::currentRowChanged, this, &UserDirectoryDialog::selectLine);
+    // What is chosen is what is selected: a line that is only current, or no line, chooses
+    // nothing.
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            &UserDirectoryDialog::chooseSelectedLine);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        selectLine(m_list->row(item));
+        m_list->setCurrentItem(item);
         accept();
     });
 
@@ -97,14 +100,16 @@ void UserDirectoryDialog::fillList(std::optional<std::size_t> selectEntry) {
     m_deleteButton->setEnabled(!entries.empty());
 }
 
-void UserDirectoryDialog::selectLine(int line) {
-    QListWidgetItem* item = m_list->item(line);
-    const auto entry = item == nullptr ? std::nullopt
-                                       : findUserChord(m_doc.userDirectory().entries(),
-                                                       item->text().toStdString());
+void UserDirectoryDialog::chooseSelectedLine() {
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    const auto entry = selected.isEmpty() ? std::nullopt
+                                          : findUserChord(m_doc.userDirectory().entries(),
+                                                          selected.first()->text().toStdString());
     if (entry) {
         const UserChord& chord = m_doc.userDirectory().entries()[*entry];
         choose(chord.noteMask(), chord.flatFlags());
+    } else {
+        choose(0, 0);
     }
 }
 

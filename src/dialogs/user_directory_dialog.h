@@ -29,7 +29,7 @@ public:
 
 private:
     void fillList(std::optional<std::size_t> selectEntry);
-    void selectLine(int line);
+    void chooseSelectedLine();
     void choose(NoteMask mask, FlatFlags flatFlags);
     std::optional<std::size_t> selectedEntry();
     void addEntry();

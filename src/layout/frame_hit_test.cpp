@@ -48,11 +48,14 @@ std::optional<FrameHit> hitTestFrame(LPoint point, const PageLayout& layout,
         ++column;
     }
 
+    // Only a drop takes the gap beside a frame, and the place right of a row, as its target:
+    // a press or a double click there is on no frame.
+    if ((query.wantZone || query.doubleClick) &&
+        (point.x < 5 * u + layout.cellPitch() * column || column >= n)) {
+        return std::nullopt;
+    }
     FrameHit hit{row * n + column, 0};
     if (query.wantZone) {
-        if (point.x < 5 * u + layout.cellPitch() * column || column >= n) {
-            return std::nullopt;
-        }
         if (point.y > rowTop && point.y < rowTop + 8 * u) {
             hit.zone = stringZone(point.x - layout.cellPitch() * column, u, query.rightButton);
             if (hit.zone < 0) {

@@ -30,7 +30,9 @@ struct FrameHit {
 
 // The frame under `point`, an unscaled logical point of the page (scroll position added);
 // nothing when the point lies beside every frame, or left of the 5th string's zone in the
-// first fret space. On the scratch pad the empty cell after the last entry is found too.
+// first fret space. A drop (neither a zone nor a double click wanted) also finds the frame
+// after the gap it falls in. On the scratch pad the empty cell after the last entry is found
+// too.
 std::optional<FrameHit> hitTestFrame(LPoint point, const PageLayout& layout,
                                      const FrameHitQuery& query);
 

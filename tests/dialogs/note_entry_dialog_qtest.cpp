@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,9 +14,11 @@
 #include "dialogs/note_entry_dialog.h"
 #include "dialogs/notes_page.h"
 #include "music/chord_names.h"
+#include "support/keyboard.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
+using melvore::test::messageShownBy;
 using melvore::test::showAndActivate;
 
 namespace {
@@ -217,14 +220,86 @@ private slots:
         QCOMPARE(result.diagramMarks.strings[5], std::uint8_t(0x02));
     }
 
+    // Add on one page names those notes on the other page too, once it comes to the front.
+    void aPageComingToTheFrontNamesWhatTheOtherFiled_data() {
+        QTest::addColumn<int>("addOn");
+        QTest::newRow("Add on Notes") << kNotesPage;
+        QTest::newRow("Add on Diagram") << kDiagramPage;
+    }
+
+    void aPageComingToTheFrontNamesWhatTheOtherFiled() {
+        QFETCH(int, addOn);
+        SheetUnderTest t({});
+        QVERIFY(showAndActivate(*t.sheet));
+        for (const char* note : {"C", "D", "F#"}) {
+            tick(t.box(note));
+        }
+        t.sheet->tabs()->setCurrentIndex(kDiagramPage);
+        t.click({1, 4});  // C on the 5th string
+        t.click({2, 1});  // D, the open 4th string
+        t.click({5, 3});  // F# on the 1st string
+        QCOMPARE(t.diagramPage().noteMask(), t.notes().noteMask());
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore"));
+
+        QWidget* filing = t.sheet->tabs()->widget(addOn);
+        QWidget* other = t.sheet->tabs()->widget(1 - addOn);
+        t.sheet->tabs()->setCurrentIndex(addOn);
+        QPushButton* add = t.button(*filing, "&Add");
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(t.added.size(), 1u);
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore - Mine"));
+
+        t.sheet->tabs()->setCurrentIndex(1 - addOn);
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore - Mine"));
+        QVERIFY(!t.button(*other, "&Add")->isEnabled());
+    }
+
+    // A typed number the range refuses is not replaced by the last good one: OK, or leaving
+    // the page, says what the range is and keeps the page.
+    void aFretNumberOutOfRangeIsRefused_data() {
+        QTest::addColumn<bool>("leaving");
+        QTest::newRow("OK") << false;
+        QTest::newRow("leaving the page") << true;
+    }
+
+    void aFretNumberOutOfRangeIsRefused() {
+        QFETCH(bool, leaving);
+        NoteEntrySetup setup;
+        setup.startPage = kDiagramPage;
+        setup.fretNumber = 5;
+        SheetUnderTest t(setup);
+        QVERIFY(showAndActivate(*t.sheet));
+        auto* fret = t.diagramPage().findChild<QSpinBox*>();
+        fret->setFocus();
+        fret->selectAll();
+        QTest::keyClicks(fret, "0");
+        const QString told = messageShownBy([&t, leaving] {
+            if (leaving) {
+                t.sheet->tabs()->setCurrentIndex(kNotesPage);
+            } else {
+                QTest::mouseClick(t.sheet->findChild<QDialogButtonBox*>()->buttons().first(),
+                                  Qt::LeftButton);
+            }
+        });
+        QCOMPARE(told, QString("Please enter an integer between 1 and 20."));
+        QVERIFY(t.sheet->isVisible());
+        QCOMPARE(t.sheet->tabs()->currentIndex(), kDiagramPage);
+        QCOMPARE(fret->text(), QString("0"));
+
+        fret->selectAll();
+        QTest::keyClicks(fret, "7");
+        QTest::keyClick(fret, Qt::Key_Return);
+        QVERIFY(!t.sheet->isVisible());
+        QCOMPARE(t.sheet->result().fretNumber, 7);
+    }
+
     void theFretNumberStaysWithinOneToTwenty() {
         NoteEntrySetup setup;
         setup.startPage = kDiagramPage;
         SheetUnderTest t(setup);
         QVERIFY(showAndActivate(*t.sheet));
         auto* fret = t.diagramPage().findChild<QSpinBox*>();
-        QCOMPARE(fret->minimum(), 1);
-        QCOMPARE(fret->maximum(), 20);
         t.click({0, 2});
         QCOMPARE(t.noteLabel(0), QString("F"));
         fret->setFocus();

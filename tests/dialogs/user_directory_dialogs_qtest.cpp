@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -71,6 +72,9 @@ QStringList lines(QListWidget* list) {
     }
     return texts;
 }
+
+// How the list of the User Directory dialog came to have no selected line.
+enum class Unselected { Opened, TabbedBack, ClickedBelow };
 
 QString selectedLine(QListWidget* list) {
     const auto selected = list->selectedItems();
@@ -288,6 +292,99 @@ private slots:
         QVERIFY(pressByKeyboard(okButton(dialog)));
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QCOMPARE(dialog.chosenMask(), NoteMask{0});
+    }
+
+    // However the list came to have no selected line, no chord is chosen: the Notes box is
+    // empty and OK says so.
+    void withNoLineSelectedNothingIsChosen_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("opened") << int(Unselected::Opened);
+        QTest::newRow("the keyboard left and came back") << int(Unselected::TabbedBack);
+        QTest::newRow("a click below the lines") << int(Unselected::ClickedBelow);
+    }
+
+    void withNoLineSelectedNothingIsChosen() {
+        QFETCH(int, how);
+        addEntries({{"Zeta", 1160}, {"Beta", 552}, {"Alpha", 290}});
+        UserDirectoryDialog dialog(*m_doc);
+        QVERIFY(showAndActivate(dialog));
+        auto* list = listOf(dialog);
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (how == int(Unselected::TabbedBack)) {
+            QTest::keyClick(list, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != list);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), list);
+        } else if (how == int(Unselected::ClickedBelow)) {
+            QTest::keyClick(list, Qt::Key_End);
+            QCOMPARE(notesOf(dialog), QString("CEG"));
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            QVERIFY(last.bottom() + 10 < list->viewport()->height());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint(last.center().x(), last.bottom() + 10));
+        }
+        QCOMPARE(selectedLine(list), QString());
+        QVERIFY(!list->currentIndex().isValid());
+        QCOMPARE(notesOf(dialog), QString());
+        QCOMPARE(messageShownBy([list] { QTest::keyClick(list, Qt::Key_Return); }),
+                 QString(kTextNoSelection.source));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.chosenMask(), NoteMask{0});
+        // The keys start again from the top line.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(selectedLine(list), QString("Beta"));
+        QCOMPARE(notesOf(dialog), QString("CDF#"));
+    }
+
+    // A screen reader selects a line without moving the keyboard to it: Delete takes that line.
+    void aLineSelectedByAScreenReaderIsTheOneActedOn() {
+        addEntries({{"Zeta", 1160}, {"Beta", 552}});
+        UserDirectoryDialog dialog(*m_doc);
+        QVERIFY(showAndActivate(dialog));
+        auto* list = listOf(dialog);
+        QVERIFY(QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(1));
+        QCOMPARE(notesOf(dialog), QString("CEG"));
+        auto* remove = dialog.findChild<QPushButton*>("deleteButton");
+        QCOMPARE(messageShownBy([remove] { QVERIFY(pressByKeyboard(remove)); }), QString());
+        QCOMPARE(lines(list), QStringList{"Beta"});
+    }
+
+    // A name read from a file may be longer than the entry dialog lets the user type.
+    void modifyKeepsALongerNameFromTheFile() {
+        const std::string longName = "A chord name of forty characters, long!!";
+        QCOMPARE(longName.size(), std::size_t{40});
+        addEntries({{longName, 552}});
+        UserDirectoryDialog dialog(*m_doc);
+        QVERIFY(showAndActivate(dialog));
+        QTest::keyClick(listOf(dialog), Qt::Key_Home);
+        QString shown;
+        const NextDialog modify([&shown](QDialog& entry) {
+            auto* name = entry.findChild<QLineEdit*>();
+            shown = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+            return entry.result() == QDialog::Accepted;
+        });
+        QVERIFY(pressByKeyboard(dialog.findChild<QPushButton*>("modifyButton")));
+        QVERIFY(modify.passed());
+        QCOMPARE(shown, QString::fromStdString(longName));
+        QCOMPARE(m_doc->userDirectory().entries()[0].name, longName);
+        QVERIFY(!m_doc->userDirectory().changed());
+    }
+
+    void aLongerNameTakesNoMoreThanItHeld() {
+        const QString longName(40, 'x');
+        AddUserChordDialog dialog(TickForm::Free, kCDFSharp, 0);
+        dialog.setModify(longName);
+        QVERIFY(showAndActivate(dialog));
+        auto* name = dialog.findChild<QLineEdit*>();
+        QCOMPARE(name->text(), longName);
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, "yz");
+        QCOMPARE(name->text(), QString(39, 'x'));
+        name->selectAll();
+        QTest::keyClicks(name, QString(34, 'a') + "bc");
+        QCOMPARE(name->text(), QString(34, 'a') + "b");
     }
 
     void modifyAndDeleteWantASelectedLine_data() {

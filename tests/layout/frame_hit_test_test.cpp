@@ -48,26 +48,38 @@ TEST(FrameHitTest, FindsTheFrameAndTheStringZoneOfAPress) {
     }
 }
 
+// On the scratch pad at u 40 a double click looks 320 to 760 units down a row; at u 80, with
+// three frames to a row, 640 to 1520.
 TEST(FrameHitTest, OnTheScratchPadFindsEntriesAndTheCellAfterThem) {
     const PageLayout pad = pageLayout(40, true);
+    const PageLayout largePad = pageLayout(80, true);
     const FrameHitQuery press{.entryCount = 3, .scratchPad = true, .wantZone = true};
     const FrameHitQuery doubleClick{.entryCount = 3, .scratchPad = true, .doubleClick = true};
+    const FrameHitQuery drop{.entryCount = 3, .scratchPad = true};
+    const FrameHitQuery largeDoubleClick{.entryCount = 6, .scratchPad = true, .doubleClick = true};
     struct Case {
         const char* what;
         LPoint point;
+        const PageLayout& layout;
         FrameHitQuery query;
         std::optional<FrameHit> hit;
     };
     const Case cases[] = {
-        {"first entry", {1000, 1500}, press, FrameHit{0, 0}},
-        {"the cell after the last entry", {6280, 1500}, press, FrameHit{3, 0}},
-        {"two cells after it", {8040, 1500}, press, std::nullopt},
-        {"a row without entries", {1000, 3900}, press, std::nullopt},
-        {"just above a frame, double click", {1000, 500}, doubleClick, FrameHit{0, 0}},
-        {"inside a frame, double click", {1000, 900}, doubleClick, std::nullopt},
+        {"first entry", {1000, 1500}, pad, press, FrameHit{0, 0}},
+        {"the cell after the last entry", {6280, 1500}, pad, press, FrameHit{3, 0}},
+        {"two cells after it", {8040, 1500}, pad, press, std::nullopt},
+        {"a row without entries", {1000, 3900}, pad, press, std::nullopt},
+        {"just above a frame, double click", {1000, 500}, pad, doubleClick, FrameHit{0, 0}},
+        {"inside a frame, double click", {1000, 900}, pad, doubleClick, std::nullopt},
+        {"above the second frame, double click", {2760, 500}, pad, doubleClick, FrameHit{1, 0}},
+        {"right of the first frame, double click", {1615, 500}, pad, doubleClick, std::nullopt},
+        {"left of the second frame, double click", {1959, 500}, pad, doubleClick, std::nullopt},
+        {"right of the first frame, drop", {1615, 1500}, pad, drop, FrameHit{1, 0}},
+        {"above the last of three, u 80", {8000, 1000}, largePad, largeDoubleClick, FrameHit{2, 0}},
+        {"right of a row of three, u 80", {10000, 1000}, largePad, largeDoubleClick, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(hitTestFrame(c.point, pad, c.query), c.hit) << c.what;
+        EXPECT_EQ(hitTestFrame(c.point, c.layout, c.query), c.hit) << c.what;
     }
 }
 

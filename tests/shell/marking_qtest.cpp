@@ -156,6 +156,10 @@ private slots:
         QCOMPARE(asked.at(0).at(0).toInt(), 1);
         QTest::mouseDClick(viewport(), Qt::LeftButton, {}, inCell(0, 3, 20, 12, layout()));
         QCOMPARE(asked.count(), 1);  // the empty cell after the last entry
+        // Right of a frame, short of the next one's strings: no frame's.
+        const melvore::test::NextDialog unexpected([](QDialog&) { return false; });
+        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, inCell(0, 0, 40, 12, layout()));
+        QCOMPARE(asked.count(), 1);
     }
 
     void theAttributesCommandSaysHowToMarkAnEntry() {

@@ -312,6 +312,59 @@ private slots:
         QVERIFY(m_app->settings().record() == before);
     }
 
+    // Whatever the Sound page tried out, the device ends on the instrument the settings hold.
+    void soundTheDeviceEndsOnTheAppliedInstrument_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("instrument");
+        QTest::newRow("Apply, Cancel") << QStringList{"End", "Apply", "Cancel"} << 3127;
+        QTest::newRow("Apply, Test another, Cancel")
+            << QStringList{"End", "Apply", "Home", "Test", "Cancel"} << 3127;
+        QTest::newRow("Test another, back, OK")
+            << QStringList{"End", "Test", "Default", "OK"} << 3025;
+        QTest::newRow("Test another, Cancel") << QStringList{"End", "Test", "Cancel"} << 3025;
+    }
+
+    void soundTheDeviceEndsOnTheAppliedInstrument() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, instrument);
+        // The MIDI Out page would otherwise choose the first device and change the name.
+        m_app->settings().change([](SettingsRecord& record) { record.midiOutputName = "Synth"; });
+        QVERIFY(withSheet([&steps](QDialog& sheet) {
+            showTab(sheet, "Sound");
+            auto* instruments = sheet.findChild<QComboBox*>("instrumentList");
+            for (const QString& step : steps) {
+                if (step == "End" || step == "Home") {
+                    instruments->setFocus();
+                    QTest::keyClick(instruments, step == "End" ? Qt::Key_End : Qt::Key_Home);
+                } else if (step == "Test" || step == "Default") {
+                    sheet.findChild<QPushButton*>(step.toLower() + "Button")->click();
+                } else if (step == "Cancel") {
+                    sheet.reject();
+                } else {
+                    control<QPushButton>(sheet, step == "Apply" ? "&Apply" : "OK")->click();
+                }
+            }
+            return true;
+        }));
+        QCOMPARE(m_app->settings()->instrument, instrument);
+        const auto lastProgram = std::find_if(
+            m_midi->calls.rbegin(), m_midi->calls.rend(),
+            [](const auto& call) { return call.kind == RecordingMidiOut::Call::Kind::SetProgram; });
+        QVERIFY(lastProgram != m_midi->calls.rend());
+        QCOMPARE(lastProgram->value, instrument - 3000);
+    }
+
+    void soundDefaultOffersApplyForTheInstrumentAlone() {
+        m_app->settings().change([](SettingsRecord& record) { record.instrument = 3127; });
+        QVERIFY(withSheet([](QDialog& sheet) {
+            showTab(sheet, "Sound");
+            auto* apply = control<QPushButton>(sheet, "&Apply");
+            const bool disabledBefore = !apply->isEnabled();
+            sheet.findChild<QPushButton*>("defaultButton")->click();
+            return disabledBefore && apply->isEnabled();
+        }));
+    }
+
     void setAllChordTitlesHidesEveryTitle() {
         ChordDocument& doc = m_app->document();
         QVERIFY(withSheet([](QDialog& sheet) {
