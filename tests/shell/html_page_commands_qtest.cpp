@@ -25,6 +25,10 @@ bool chooseFile(QDialog& dialog, const QString& path, const QString& suggested =
         (!suggested.isEmpty() && !files->selectedFiles().value(0).endsWith(suggested))) {
         return false;
     }
+    // The dialog leaves the name field alone while it has the focus.
+    if (QWidget* focused = files->focusWidget()) {
+        focused->clearFocus();
+    }
     files->selectFile(path);
     dialog.accept();  // QFileDialog::accept, which takes the chosen file
     return true;
@@ -102,6 +106,13 @@ private:
     QByteArray fileBytes(const QString& name) const {
         QFile in(file(name));
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    // Runs `command`, choosing `path` in the file dialog it opens.
+    [[nodiscard]] bool runOnFile(const Command& command, const QString& path) {
+        const NextDialog dialog([&](QDialog& shown) { return chooseFile(shown, path); });
+        m_window->runCommand(command);
+        return dialog.passed();
     }
 
     // An edit of the first entry's title, not yet saved.
@@ -200,21 +211,13 @@ private slots:
     void saveRewritesOnlyThePdfItWrote() {
         fillScratchPad();
         const QString page = file("song.html");
-        {
-            const NextDialog save([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_window->runCommand(cmd::kSaveAsHtml);
-            QVERIFY(save.passed());
-        }
+        QVERIFY(runOnFile(cmd::kSaveAsHtml, page));
         // Another run loads the page, beside which the user keeps a PDF of their own.
         dropApp();
         QVERIFY(openWindow());
         QVERIFY(writeFile("song.pdf", "mine"));
         doc().toggleScratchPad();
-        {
-            const NextDialog load([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_window->runCommand(cmd::kLoadHtml);
-            QVERIFY(load.passed());
-        }
+        QVERIFY(runOnFile(cmd::kLoadHtml, page));
         editFirstTitle("edited");
         m_window->runCommand(cmd::kSave);
         QVERIFY(!doc().scratchPad().changed());
@@ -236,9 +239,7 @@ private slots:
     // A page named like its PDF is not written over by the PDF.
     void aPageNamedDotPdfKeepsItsPage() {
         fillScratchPad();
-        const NextDialog save([&](QDialog& dialog) { return chooseFile(dialog, file("odd.pdf")); });
-        m_window->runCommand(cmd::kSaveAsHtml);
-        QVERIFY(save.passed());
+        QVERIFY(runOnFile(cmd::kSaveAsHtml, file("odd.pdf")));
         QVERIFY(fileBytes("odd.pdf").startsWith("<!doctype html>"));
     }
 
@@ -248,17 +249,9 @@ private slots:
         fillScratchPad();
         doc().changeScratchPad([](ScratchPad& pad) { pad.setPageTitle("Songs of May"); });
         const QString page = file("may.html");
-        {
-            const NextDialog save([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_window->runCommand(cmd::kSaveAsHtml);
-            QVERIFY(save.passed());
-        }
+        QVERIFY(runOnFile(cmd::kSaveAsHtml, page));
         doc().clear();
-        {
-            const NextDialog load([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_window->runCommand(cmd::kLoadHtml);
-            QVERIFY(load.passed());
-        }
+        QVERIFY(runOnFile(cmd::kLoadHtml, page));
         for (const bool show : {false, true}) {
             QString shown;
             const NextDialog attributes([&](QDialog& dialog) {
@@ -290,18 +283,10 @@ private slots:
     void aLoadedPageIsWhatSaveWritesAndAFailedSaveKeepsTheMark() {
         fillScratchPad();
         const QString page = file("loaded.html");
-        {
-            const NextDialog save([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_window->runCommand(cmd::kSaveAsHtml);
-            QVERIFY(save.passed());
-        }
+        QVERIFY(runOnFile(cmd::kSaveAsHtml, page));
         doc().clear();
         QCOMPARE(doc().scratchPad().count(), 0);
-        {
-            const NextDialog load([&](QDialog& dialog) { return chooseFile(dialog, page); });
-            m_window->runCommand(cmd::kLoadHtml);
-            QVERIFY(load.passed());
-        }
+        QVERIFY(runOnFile(cmd::kLoadHtml, page));
         QCOMPARE(doc().scratchPad().count(), 2);
         QCOMPARE(doc().scratchPad().pagePath(), page.toStdString());
 
