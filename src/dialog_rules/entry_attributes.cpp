@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/html_text.h"
 #include "music/spelled_notes.h"
 
 namespace melvore {
@@ -62,11 +63,16 @@ std::uint16_t fretOfRow(int row, int baseFret) {
 }
 
 std::string cleanChordTitle(std::string title) {
+    title = controlsAsSpaces(title);
     if (title.find("~^") != std::string::npos) {
         std::replace(title.begin(), title.end(), '~', '-');
         std::replace(title.begin(), title.end(), '^', '-');
     }
     return title;
+}
+
+std::string cleanPageTitle(std::string_view title) {
+    return controlsAsSpaces(title);
 }
 
 EntryAttributes attributesOf(const ScratchPad& pad, int index, bool showPageTitle) {

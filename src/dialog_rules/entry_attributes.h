@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "music/notes.h"
 #include "music/tuning.h"
@@ -38,9 +39,12 @@ int rowOfFret(int fret, int baseFret);
 // The fret a grid row stands for; row 0 is kNotPlayedFret.
 std::uint16_t fretOfRow(int row, int baseFret);
 
-// A chord title as OK stores it: one holding "~^" (the separator of saved pages) has every
-// "~" and "^" replaced by "-".
+// A chord title as OK stores it: a line of text, each control character (a line break from
+// a paste, ...) a space; and one holding "~^" (the separator of saved pages) has every "~"
+// and "^" replaced by "-".
 std::string cleanChordTitle(std::string title);
+// The page title as OK stores it: a line of text, each control character a space.
+std::string cleanPageTitle(std::string_view title);
 
 // What the attributes dialog edits: one entry's words and titles, the finger numbers and X
 // marks, the page title for editing and whether the page title is shown ("pgtitle").

@@ -293,6 +293,7 @@ void EntryAttributesDialog::accept() {
     for (QLineEdit* title : {m_upperTitle, m_lowerTitle}) {
         title->setText(QString::fromStdString(cleanChordTitle(title->text().toStdString())));
     }
+    m_pageTitle->setText(QString::fromStdString(cleanPageTitle(m_pageTitle->text().toStdString())));
     m_result.stringFret = m_frame.frets();
     m_result.baseFret = static_cast<std::uint16_t>(m_frame.baseFret());
     m_result.flatFlags = m_frame.flatFlags();

@@ -113,6 +113,7 @@ std::optional<std::string> loadPage(ChordDocument& doc, const TextFiles& files,
             pad.append(entry);
         }
         pad.setPageTitle(loaded.pageTitle);
+        pad.setEditPageTitle(loaded.pageTitle);
         pad.setLoadedName(loaded.loadedName);
         pad.setPagePath(path);
     });

@@ -78,6 +78,11 @@ std::string chordRows(const HtmlPage& page, const FretNoteGrid& grid) {
     return text + "\">\r\n";
 }
 
+// A title as the page holds it: escaped, on one line.
+std::string titleText(std::string_view title, bool titleSeparators = false) {
+    return escapeHtml(controlsAsSpaces(title), titleSeparators);
+}
+
 std::string chordTitles(const HtmlPage& page) {
     std::string text = "<meta name=\"chname1\" content=\"";
     text += page.titlesAbove ? "U" : "L";
@@ -89,11 +94,11 @@ std::string chordTitles(const HtmlPage& page) {
         }
         text += "^";
         if (chord.showTitle) {
-            text += escapeHtml(chord.upperTitle, true);
+            text += titleText(chord.upperTitle, true);
         }
         text += "~";
         if (chord.showTitle) {
-            text += escapeHtml(chord.lowerTitle, true);
+            text += titleText(chord.lowerTitle, true);
         }
         ++written;
     }
@@ -139,7 +144,7 @@ std::string htmlFontName(int fontIndex) {
 }
 
 std::string writePage(const HtmlPage& page, const FretNoteGrid& grid) {
-    const std::string title = escapeHtml(page.pageTitle);
+    const std::string title = titleText(page.pageTitle);
     const std::string pdf = escapeHtml(page.pdfBaseName);
     std::string text = "<!doctype html>\r\n<html>\r\n<head>\r\n<title>" + title + "</title>\r\n";
     text += "\r\n<meta name=\"mv_version\" content=\"" + std::to_string(kVersionMajor) + "." +

@@ -56,7 +56,8 @@ struct HtmlPage {
 //   8..13  the note codes of the 6th to the 1st string, "H" not played
 //   14..19 fingerWord, six hex digits
 // Text from the document is escaped for HTML; inside chord titles the separators ~ and ^
-// are written as numeric references too.
+// are written as numeric references too. A control character in a title is written as a
+// space, so that no title splits its line.
 std::string writePage(const HtmlPage& page, const FretNoteGrid& grid);
 
 // The font list of the page heading, by HTML font index.

@@ -202,8 +202,8 @@ private:
             return;
         }
         const std::size_t start = open + kOpen.size();
-        m_pageTitle =
-            firstCharacters(unescapeHtml(line.substr(start, close - start)), kMaxPageTitle);
+        m_pageTitle = firstCharacters(
+            controlsAsSpaces(unescapeHtml(line.substr(start, close - start))), kMaxPageTitle);
         advanceIf(true);
     }
 
@@ -326,7 +326,7 @@ private:
     }
 
     static std::string chordTitle(std::string_view written) {
-        std::string title = unescapeHtml(written);
+        std::string title = controlsAsSpaces(unescapeHtml(written));
         return characterCount(title) > kMaxChordTitle ? std::string() : title;
     }
 

@@ -12,7 +12,8 @@
 
 namespace melvore {
 
-// What a page loads into the scratch pad: it replaces the whole pad.
+// What a page loads into the scratch pad: it replaces the whole pad. Its titles hold no
+// control characters: each one read becomes a space, as the writer writes it.
 struct LoadedPage {
     std::string pageTitle;                 // at most 40 characters
     std::string loadedName;                // the page file's name without folder and extension

@@ -117,6 +117,27 @@ std::string unescapeHtml(std::string_view text) {
     return plain;
 }
 
+std::string controlsAsSpaces(std::string_view text) {
+    // U+0080 to U+009F are the two bytes C2 80 to C2 9F.
+    constexpr unsigned char kC1Lead = 0xC2;
+    constexpr unsigned char kC1Last = 0x9F;
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool c1 = byte == kC1Lead && at + 1 < text.size() &&
+                        static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[at + 1]) <= kC1Last;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            line += ' ';
+            at += c1 ? 1 : 0;
+        } else {
+            line += text[at];
+        }
+    }
+    return line;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {

@@ -14,6 +14,11 @@ std::string escapeHtml(std::string_view text, bool titleSeparators = false);
 // Anything else, broken references included, stays as written.
 std::string unescapeHtml(std::string_view text);
 
+// A title as one line of text: each control character (U+0000 to U+001F, U+007F to U+009F:
+// line breaks, tabs, ...) becomes a space. A page keeps each title on one line, and the
+// reader finds its elements line by line.
+std::string controlsAsSpaces(std::string_view text);
+
 // The number of characters of a UTF-8 text (bytes that do not start a sequence are not
 // counted).
 std::size_t characterCount(std::string_view text);

@@ -74,8 +74,15 @@ Result<void> UserDirectoryStore::save(const UserDirectory& directory) {
         return EdgeError{EdgeErrorKind::FileWrite,
                          std::string(kUserDirFileName) + ": there is no documents folder"};
     }
-    const std::string text = formatUserDirectory(directory.entries());
-    if (m_location == UserDirLocation::WorkingFolder) {
+    Result<void> written = write(formatUserDirectory(directory.entries()));
+    m_savedThisRun = m_savedThisRun || written.ok();
+    return written;
+}
+
+Result<void> UserDirectoryStore::write(const std::string& text) {
+    // Only the run's first save makes the backup, so that it keeps the file as it was at start
+    // however often the directory is written (Ctrl+N, then close).
+    if (m_location == UserDirLocation::WorkingFolder || m_savedThisRun) {
         return m_files.write(m_path, text);
     }
     if (m_places.exists(m_path)) {

@@ -54,8 +54,9 @@ public:
     UserDirLoad load(UserDirLocation location);
 
     // Writes the directory if it changed since it was read, an empty one too. In the documents
-    // folder the file it replaces becomes the backup "UserDir.mv!". The new text is written
-    // in full before any file is moved, so a failure leaves the old file and its backup.
+    // folder the run's first save makes the file it replaces the backup "UserDir.mv!"; later
+    // saves of the run leave that backup alone. The new text is written in full before any
+    // file is moved, so a failure leaves the old file and its backup.
     Result<void> save(const UserDirectory& directory);
 
     // The file's path; empty when there is no documents folder.
@@ -64,6 +65,7 @@ public:
 private:
     void read(UserDirLoad& load) const;
     void moveOldFile(UserDirLoad& load);
+    Result<void> write(const std::string& text);
     Result<void> replaceKeepingBackup(const std::string& text);
 
     TextFiles& m_files;
@@ -71,6 +73,7 @@ private:
     std::optional<std::string> m_documents;
     std::string m_path;
     UserDirLocation m_location = UserDirLocation::WorkingFolder;
+    bool m_savedThisRun = false;
 };
 
 }  // namespace melvore

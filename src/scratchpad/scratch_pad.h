@@ -53,6 +53,10 @@ public:
     void setLoadedName(std::string name) { m_loadedName = std::move(name); }
     const std::string& pagePath() const { return m_pagePath; }
     void setPagePath(std::string path) { m_pagePath = std::move(path); }
+    // The PDF that a save of this run wrote beside its page. Save replaces that PDF and no other
+    // file of the same name, which may be the user's own.
+    const std::string& pagePdf() const { return m_pagePdf; }
+    void setPagePdf(std::string path) { m_pagePdf = std::move(path); }
 
     // Appends an entry; false when the scratch pad is full.
     bool append(ScratchPadEntry entry);
@@ -77,6 +81,7 @@ private:
     bool m_changed = false;
     std::string m_loadedName;
     std::string m_pagePath;
+    std::string m_pagePdf;
 };
 
 }  // namespace melvore

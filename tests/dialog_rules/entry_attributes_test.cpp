@@ -118,6 +118,17 @@ TEST(ChordTitles, OnlyTheSeparatorPairCleansATitle) {
     EXPECT_EQ(cleanChordTitle(""), "");
 }
 
+TEST(ChordTitles, ControlCharactersBecomeSpaces) {
+    // A paste of two lines, a tab, DEL and U+0085 (NEXT LINE); other characters stay.
+    EXPECT_EQ(cleanChordTitle("G\nseventh\r\n"), "G seventh  ");
+    EXPECT_EQ(cleanChordTitle("\ta\x01\x1F\x7F\xC2\x85"
+                              "b"),
+              " a    b");
+    EXPECT_EQ(cleanChordTitle("~\n^"), "~ ^");
+    EXPECT_EQ(cleanChordTitle("\xC3\xA9\xC2\xA0\xC2\x9F"), "\xC3\xA9\xC2\xA0 ");
+    EXPECT_EQ(cleanPageTitle("My\r\nSongs ~^"), "My  Songs ~^");
+}
+
 class ApplyAttributes : public ::testing::Test {
 protected:
     ApplyAttributes() {

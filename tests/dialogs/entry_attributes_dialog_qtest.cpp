@@ -209,16 +209,23 @@ private slots:
         QCOMPARE(dialog.attributes().flatFlags, melvore::kFlatDb);
     }
 
-    void okCleansSeparatorsFromTitles() {
+    void okCleansSeparatorsAndLineBreaksFromTitles() {
         EntryAttributes start = cMajor();
         start.upperTitle = "Am~^7~x^";
         start.lowerTitle = "a~b^c";
         EntryAttributesDialog dialog(start, m_grid, m_english);
         QVERIFY(showAndActivate(dialog));
+        // Two lines pasted into the lower title and the page title.
+        auto* lower = control<QLineEdit>(dialog, "lowerTitle");
+        lower->end(false);
+        lower->insert("\nnext\tline");
+        control<QLineEdit>(dialog, "pageTitle")->insert("\r\nof May");
         dialog.accept();
         QCOMPARE(control<QLineEdit>(dialog, "upperTitle")->text(), QString("Am--7-x-"));
         QCOMPARE(dialog.attributes().upperTitle, std::string("Am--7-x-"));
-        QCOMPARE(dialog.attributes().lowerTitle, std::string("a~b^c"));
+        QCOMPARE(dialog.attributes().lowerTitle, std::string("a~b^c next line"));
+        QCOMPARE(lower->text(), QString("a~b^c next line"));
+        QCOMPARE(dialog.attributes().pageTitle, std::string("Scratch Pad  of May"));
     }
 
     void cancelKeepsTheStartingValues() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog_rules/entry_attributes.h"
 #include "document_fixture.h"
 #include "files/html_page_reader.h"
 #include "files/memory_text_files.h"
@@ -105,6 +106,26 @@ TEST_F(HtmlPageCommandsTest, ALoadReplacesThePadOnlyWithAPageOfChords) {
     EXPECT_EQ(doc.scratchPad().pagePath(), "/three.html");
     EXPECT_EQ(doc.scratchPad().loadedName(), "three");
     EXPECT_FALSE(doc.scratchPad().changed());
+}
+
+TEST_F(HtmlPageCommandsTest, ALoadedTitleOutlivesTheAttributesDialogAndSave) {
+    fillScratchPad(2);
+    doc.changeScratchPad([](ScratchPad& pad) { pad.setPageTitle("Songs of May"); });
+    ASSERT_TRUE(savePage(doc, settings.record(), files, "/may.html").ok());
+    doc.clear();
+    ASSERT_EQ(loadPage(doc, files, "/may.html"), std::nullopt);
+
+    EntryAttributes attributes = attributesOf(doc.scratchPad(), 0, settings->pageTitle);
+    EXPECT_EQ(attributes.pageTitle, "Songs of May");
+    // The page title's display off, OK, then on, OK.
+    for (const bool show : {false, true}) {
+        attributes = attributesOf(doc.scratchPad(), 0, settings->pageTitle);
+        attributes.showPageTitle = show;
+        doc.changeScratchPadAttributes(0, attributes);
+        EXPECT_EQ(doc.scratchPad().pageTitle(), "Songs of May") << show;
+    }
+    ASSERT_TRUE(savePage(doc, settings.record(), files, doc.scratchPad().pagePath()).ok());
+    EXPECT_NE(files.files["/may.html"].find("<title>Songs of May</title>"), std::string::npos);
 }
 
 TEST_F(HtmlPageCommandsTest, SuggestedNames) {

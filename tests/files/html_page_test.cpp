@@ -256,6 +256,15 @@ TEST(HtmlPageReaderTest, LoadsBackWhatTheWriterWrote) {
     }
 }
 
+TEST(HtmlPageWriterTest, ControlCharactersInTitlesAreWrittenAsSpaces) {
+    HtmlPage page = padPage({entry({0, 1, 0, 2, 3, kX}, 0, "G\nseventh", "\r\x01\xC2\x85")});
+    page.pageTitle = "My\r\nSongs";
+    const std::string text = writePage(page, kGrid);
+    EXPECT_EQ(between(text, "<title>", "</title>"), "My  Songs");
+    EXPECT_EQ(between(text, "chname1\" content=\"", "\">\r\n"), "U^G seventh~   ^");
+    EXPECT_NE(text.find("<h1>My  Songs</h1>"), std::string::npos);
+}
+
 TEST(HtmlPageReaderTest, ReadsTheWorkedRecords) {
     const std::string head =
         "<html>\r\n<head>\r\n<title>T</title>\r\n<meta name=\"mv_version\" content=\"1.4\">\r\n"
@@ -324,6 +333,29 @@ TEST(HtmlPageReaderTest, TitleLengths) {
     const LoadedPage loaded = load(pageWith("1.40", row + titles));
     EXPECT_EQ(loaded.entries[0].upperTitle, std::string(29, 'a'));
     EXPECT_EQ(loaded.entries[0].lowerTitle, "");
+}
+
+TEST(HtmlPageReaderTest, ControlCharactersInTitlesLoadAsSpacesAndSaveTheSamePad) {
+    // How a page may hold a control character: references, and raw bytes inside a line.
+    const char* const written[] = {"&#10;",  "&#13;", "&#x9;", "&#1;", "&#127;",
+                                   "&#x85;", "\t",    "\x1B",  "\r"};
+    for (const char* control : written) {
+        const std::string c(control);
+        const LoadedPage loaded =
+            load(pageWith("1.40",
+                          "<meta name=\"info1\" content=\"02801000111HHHH5B000000\">\r\n"
+                          "<meta name=\"chname1\" content=\"U^C" +
+                              c + "7~" + c + "\">\r\n",
+                          "A" + c + "B"));
+        EXPECT_EQ(loaded.pageTitle, "A B") << c;
+        ASSERT_EQ(loaded.entries.size(), 1u) << c;
+        EXPECT_EQ(loaded.entries[0].upperTitle, "C 7") << c;
+        EXPECT_EQ(loaded.entries[0].lowerTitle, " ") << c;
+
+        HtmlPage page = padPage(loaded.entries);
+        page.pageTitle = loaded.pageTitle;
+        EXPECT_EQ(load(writePage(page, kGrid)), loaded) << c;
+    }
 }
 
 TEST(HtmlPageReaderTest, PagesThatDoNotReplaceTheScratchPad) {

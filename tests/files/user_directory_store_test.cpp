@@ -124,7 +124,7 @@ TEST_F(UserDirectoryStoreTest, AnUnreadableFileIsReported) {
     EXPECT_EQ(files()[kNewFile], "unreadable");
 }
 
-TEST_F(UserDirectoryStoreTest, SavesOnlyAChangedDirectoryAndKeepsOneBackup) {
+TEST_F(UserDirectoryStoreTest, SavesOnlyAChangedDirectoryAndBacksUpTheFileOfTheStart) {
     files()[kNewFile] = fileOf("first~1\r\r\n");
     const UserDirLoad loaded = load(UserDirLocation::DocumentsFolder);
     UserDirectory unchanged;
@@ -132,14 +132,25 @@ TEST_F(UserDirectoryStoreTest, SavesOnlyAChangedDirectoryAndKeepsOneBackup) {
     ASSERT_TRUE(m_store.save(unchanged).ok());
     EXPECT_EQ(files().size(), 1u);
 
+    // Saved twice in one run (Ctrl+N, then close): the backup is the file the run began with.
     UserDirectory directory = changedDirectory(loaded);
     ASSERT_TRUE(m_store.save(directory).ok());
     EXPECT_EQ(files()[kBackup], fileOf("first~1\r\r\n"));
     directory.remove(0);
     ASSERT_TRUE(m_store.save(directory).ok());
-    EXPECT_EQ(files(), (std::map<std::string, std::string>{
-                           {kNewFile, fileOf("Mystery2~131362\r\r\n")},
-                           {kBackup, fileOf("first~1\r\r\nMystery2~131362\r\r\n")}}));
+    EXPECT_EQ(files(),
+              (std::map<std::string, std::string>{{kNewFile, fileOf("Mystery2~131362\r\r\n")},
+                                                  {kBackup, fileOf("first~1\r\r\n")}}));
+}
+
+TEST_F(UserDirectoryStoreTest, AFileMadeByThisRunNeverBecomesTheBackup) {
+    files()[kBackup] = fileOf("earlier~1\r\r\n");
+    UserDirectory directory = changedDirectory(load(UserDirLocation::DocumentsFolder));
+    ASSERT_TRUE(m_store.save(directory).ok());
+    ASSERT_TRUE(m_store.save(directory).ok());
+    EXPECT_EQ(files(),
+              (std::map<std::string, std::string>{{kNewFile, fileOf("Mystery2~131362\r\r\n")},
+                                                  {kBackup, fileOf("earlier~1\r\r\n")}}));
 }
 
 TEST_F(UserDirectoryStoreTest, AnEmptiedDirectoryIsWritten) {

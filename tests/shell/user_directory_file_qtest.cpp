@@ -85,6 +85,19 @@ private slots:
         QCOMPARE(m_app->document().userDirectory().entries().size(), std::size_t{1});
     }
 
+    void ctrlNThenCloseKeepsTheFileOfTheStartAsTheBackup() {
+        QVERIFY(QDir().mkpath(documentsPath()));
+        const QByteArray start = QByteArray(kHeader) + "start~1\r\r\n";
+        QVERIFY(writeFile("UserDir.mv", start));
+        QVERIFY(openWindow());
+        m_app->document().changeUserDirectory(
+            [](UserDirectory& user) { user.add("Mystery", 552, 0); });
+        m_window->runCommand(cmd::kNew);
+        m_window->close();
+        QCOMPARE(fileBytes("UserDir.mv"), start + "Mystery~552\r\r\n");
+        QCOMPARE(fileBytes("UserDir.mv!"), start);
+    }
+
     void showsAFileItCannotRead() {
         QVERIFY(QDir().mkpath(filePath("UserDir.mv")));  // a folder, not a file
         const WarningCatcher warnings;
