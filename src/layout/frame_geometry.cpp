@@ -11,8 +11,9 @@ LPoint at(LPoint origin, int u, int x, int y, const ScreenDpi& dpi) {
 }
 
 constexpr int kStringSpacing = 6;
-// Texts keep a quarter of a unit apart, from each other and from the rings.
-constexpr int kTextGapsPerUnit = 4;
+// Note names keep a unit apart, as wide as a letter's stroke or two, to read as two names;
+// titles keep a quarter of a unit from each other and from the rings.
+constexpr int kTitleGapsPerUnit = 4;
 // The top of an open string's ring, and where the upper title line stood on top of the frame,
 // below the page header at the smallest size.
 constexpr int kRingTop = 14;
@@ -86,12 +87,12 @@ int noteNameRoom(LPoint origin, int u, int string, int row, const ScreenDpi& dpi
     const bool besideFretNumber = string == 0 && row == 1;
     const int end =
         besideFretNumber ? baseFretAt(origin, u, dpi).x : place.x + dpi.scaleX(kStringSpacing * u);
-    return end - place.x - dpi.scaleX(u) / kTextGapsPerUnit;
+    return end - place.x - dpi.scaleX(u);
 }
 
 TitleBand titleBand(LPoint origin, int u, bool onTop, int headerBottom, int namesHeight,
                     const ScreenDpi& dpi) {
-    const int gap = dpi.scaleY(u) / kTextGapsPerUnit;
+    const int gap = dpi.scaleY(u) / kTitleGapsPerUnit;
     if (onTop) {
         const int top = std::min(std::max(dpi.scaleY(origin.y) + namesHeight, headerBottom),
                                  dpi.scaleY(origin.y + kUpperTitleLine * u));

@@ -72,9 +72,9 @@ inline int fingerOf(std::uint32_t fingerWord, int string) {
 // "1".."4", "T" for the thumb, nothing for 0, 6 and 7.
 std::string fingerText(int finger);
 
-// How wide a note name may be before it runs into the name of the next string to the right,
-// a little less than the string spacing, or for the 1st string's name level with the number
-// of the first fret, into that number. `row` is the name's row in the frame, or
+// How wide a note name may be and still stand a unit clear of the name of the next string to
+// the right, or for the 1st string's name level with the number of the first fret, of that
+// number. `row` is the name's row in the frame, or
 // kBelowFrame for the names under the frame.
 inline constexpr int kBelowFrame = -1;
 int noteNameRoom(LPoint origin, int u, int string, int row, const ScreenDpi& dpi);

@@ -180,7 +180,7 @@ TEST(FrameGeometry, NoteNamesHaveTheRoomOfTheirStringSpacing) {
                     // The next string's name to the right starts a spacing further on.
                     EXPECT_LT(place.x + room, place.x + spacing) << u << " " << string;
                     if (string != 0 || row != 1) {
-                        EXPECT_GT(room, spacing * 9 / 10) << u << " " << string << " " << row;
+                        EXPECT_GE(room, spacing * 4 / 5) << u << " " << string << " " << row;
                     }
                 }
             }
