@@ -30,17 +30,21 @@ struct Device {
     bool printing;
 };
 
+constexpr std::pair<const char*, Device> kDevices[] = {
+    {"screen 100 %", {96, 96, false}},
+    {"screen 150 %", {144, 96, false}},
+    {"PDF", {96, 1200, false}},
+    {"paper", {96, 600, true}},
+};
+
+// Rows of frames at every size on every device.
 void addDevices(const char* what) {
-    const std::pair<const char*, Device> devices[] = {
-        {"screen 100 %", {96, 96, false}},
-        {"screen 150 %", {144, 96, false}},
-        {"PDF", {96, 1200, false}},
-        {"paper", {96, 600, true}},
-    };
+    QTest::addColumn<int>("perRow");
+    QTest::addColumn<int>("device");
     for (const int perRow : {6, 5, 4, 3}) {
-        for (const auto& [name, device] : devices) {
-            QTest::addRow("%s, %d a row, %s", what, perRow, name)
-                << perRow << device.screenDpi << device.devicePixelsPerInch << device.printing;
+        for (int device = 0; device < static_cast<int>(std::size(kDevices)); ++device) {
+            QTest::addRow("%s, %d a row, %s", what, perRow, kDevices[device].first)
+                << perRow << device;
         }
     }
 }
@@ -89,19 +93,12 @@ private slots:
 };
 
 void FrameTextsTest::noteNamesStayInTheirStringSpacing_data() {
-    QTest::addColumn<int>("perRow");
-    QTest::addColumn<int>("screenDpi");
-    QTest::addColumn<int>("devicePixelsPerInch");
-    QTest::addColumn<bool>("printing");
     addDevices("names");
 }
 
 void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
     QFETCH(int, perRow);
-    QFETCH(int, screenDpi);
-    QFETCH(int, devicePixelsPerInch);
-    QFETCH(bool, printing);
-    const Device device{screenDpi, devicePixelsPerInch, printing};
+    QFETCH(int, device);
     // C seventh spelled with Bb beside E; A major's C# beside E, "Cis" in German; both below
     // the frames and in place of the dots, where "Cis" stands level with the first fret's
     // number.
@@ -123,7 +120,7 @@ void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
                 drawing.doc.chooseDirectoryChord(noteBitOf(chord.root), chord.type, false);
                 drawing.doc.acceptNotes(drawing.doc.noteMask(), chord.flats, 0);
                 for (int n = 0; n < drawing.doc.pageCount(); ++n) {
-                    const Recording page = recorded(drawing, device, n);
+                    const Recording page = recorded(drawing, kDevices[device].second, n);
                     QVERIFY(page.texts.size() > 6);
                     QVERIFY2(collisions(page).isEmpty(),
                              qPrintable(QString::fromStdString(drawing.doc.chordName()) +
@@ -136,19 +133,12 @@ void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
 }
 
 void FrameTextsTest::twoTitleLinesFitAboveTheRings_data() {
-    QTest::addColumn<int>("perRow");
-    QTest::addColumn<int>("screenDpi");
-    QTest::addColumn<int>("devicePixelsPerInch");
-    QTest::addColumn<bool>("printing");
     addDevices("titles");
 }
 
 void FrameTextsTest::twoTitleLinesFitAboveTheRings() {
     QFETCH(int, perRow);
-    QFETCH(int, screenDpi);
-    QFETCH(int, devicePixelsPerInch);
-    QFETCH(bool, printing);
-    const Device device{screenDpi, devicePixelsPerInch, printing};
+    QFETCH(int, device);
     for (const bool onTop : {true, false}) {
         Drawing drawing(perRow);
         drawing.settings.change([&](SettingsRecord& r) { r.chordTitleTop = onTop; });
@@ -165,7 +155,7 @@ void FrameTextsTest::twoTitleLinesFitAboveTheRings() {
                 QVERIFY(pad.append(entry));
             }
         });
-        const Recording page = recorded(drawing, device);
+        const Recording page = recorded(drawing, kDevices[device].second);
         const auto count = [&](const QString& text) {
             return std::count_if(page.texts.begin(), page.texts.end(),
                                  [&](const Recording::Text& t) { return t.text == text; });
