@@ -11,7 +11,6 @@
 
 #include "document/chord_document.h"
 #include "draw/paint_document.h"
-#include "layout/font_rules.h"
 #include "layout/frame_hit_test.h"
 #include "layout/header_band.h"
 #include "resources/strings.h"
@@ -117,8 +116,7 @@ void PageView::refreshScrollSizes() {
     const ScreenDpi scale = screenScale();
     if (m_doc.scratchPadMode()) {
         m_scrollSizes.total =
-            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop,
-                             fontSizeOf(m_settings->scratchPadTitleFont.sizeWeight), scale);
+            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop, scale);
     } else if (m_doc.chordDisplay()) {
         m_scrollSizes.total = chordDisplayExtent(u, m_doc.voicingCount(), scale);
     } else {

@@ -4,6 +4,7 @@
 
 #include "document/chord_document.h"
 #include "draw/draw_failure.h"
+#include "draw/fitted_text.h"
 #include "draw/surface.h"
 #include "layout/frame_geometry.h"
 #include "layout/title_fitting.h"
@@ -59,6 +60,8 @@ void FrameDrawer::drawTitles() {
     m_surface.selectFont(m_fonts.title);
     const Colour previous = m_surface.setTextColour(m_style.titleColour);
     if (m_frame.showTitle) {
+        const TitleBand band = titleBand(m_origin, m_style.u, m_style.titlesOnTop,
+                                         m_style.headerBottom, m_style.namesHeight, m_style.dpi);
         const int allowed = m_style.dpi.scaleX(30 * m_style.u);
         const auto widthOf = [this](const std::string& text) {
             return m_surface.textExtent(text).cx;
@@ -71,8 +74,8 @@ void FrameDrawer::drawTitles() {
             const FittedTitle fitted =
                 fitTitle(title, allowed, m_style.titleJustification, widthOf);
             writeText(m_surface,
-                      titleAt(m_origin, m_style.u, m_style.titlesOnTop, upper, fitted.offset,
-                              m_style.dpi),
+                      titleAt(m_origin, m_style.u, band, upper, m_style.titleLineHeight,
+                              fitted.offset, m_style.dpi),
                       fitted.text);
         }
     }
@@ -100,8 +103,9 @@ void FrameDrawer::markWithNames() {
             }
         } else {
             const NamedNote note = noteOf(string);
-            writeText(m_surface, noteNameAt(m_origin, u, string, rowOf(string), m_style.dpi),
-                      note.name, note.colour);
+            const int row = rowOf(string);
+            writeTextWithin(m_surface, noteNameAt(m_origin, u, string, row, m_style.dpi), note.name,
+                            note.colour, noteNameRoom(m_origin, u, string, row, m_style.dpi));
             if (xMark(string)) {
                 writeText(m_surface, below, "X", 0);
             } else if (finger(string) != 0) {
@@ -145,8 +149,9 @@ void FrameDrawer::markWithDots(const DotBand& band) {
     }
     EllipseBatch(m_style.dotMode, m_style.screen).draw(m_surface, dots, flags, band);
     for (int string = 0; string < kStringCount; ++string) {
-        writeText(m_surface, belowFrameAt(m_origin, u, string, m_style.dpi), names[string].name,
-                  names[string].colour);
+        writeTextWithin(m_surface, belowFrameAt(m_origin, u, string, m_style.dpi),
+                        names[string].name, names[string].colour,
+                        noteNameRoom(m_origin, u, string, kBelowFrame, m_style.dpi));
     }
     m_surface.setTextColour(0);
     m_surface.setTransparentText(wasTransparent);

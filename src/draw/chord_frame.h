@@ -46,9 +46,15 @@ struct FrameStyle {
     bool titlesOnTop = true;
     int titleJustification = 1;
     Colour titleColour = 0;
+    // What the titles' band is measured from (see titleBand): the bottom of the page header,
+    // 0 without one, and the height of a line of note names; and a title line's height.
+    int headerBottom = 0;
+    int namesHeight = 0;
+    int titleLineHeight = 0;
 };
 
-// The fonts made once for a page; the title and finger fonts only on a scratch pad page.
+// The fonts made once for a page; the title and finger fonts only on a scratch pad page, the
+// title font small enough for both title lines to fit above the rings.
 struct FrameFonts {
     QFont fretNumber;
     QFont note;

@@ -1,8 +1,10 @@
 #include "draw/chord_page.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "document/chord_document.h"
+#include "draw/fitted_text.h"
 #include "draw/paint_context.h"
 #include "draw/printed_lines.h"
 #include "draw/surface.h"
@@ -41,6 +43,31 @@ FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
     style.titleJustification = static_cast<int>(settings.chordTitleJustify);
     style.titleColour = settings.scratchPadTitleFont.colour;
     return style;
+}
+
+// The line heights the titles are placed by, and the title font made small enough for both
+// lines to fit the narrowest band of the page's rows.
+void fitTitles(Surface& surface, const PaintContext& context, const ChordPage& chords,
+               const ChordRange& range, const PageLayout& layout, FrameStyle& style,
+               FrameFonts& fonts) {
+    const QFont previous = surface.selectFont(fonts.note);
+    style.namesHeight = surface.lineHeight();
+    if (context.settings.pageTitle && !chords.title.empty()) {
+        surface.selectFont(context.fontOf(context.settings.chordHeaderFont));
+        style.headerBottom = headerAt(layout.u, style.dpi).y + surface.lineHeight();
+    }
+    int height = std::numeric_limits<int>::max();
+    for (int j = range.first; j < range.end; j += layout.chordsPerRow) {
+        const TitleBand band =
+            titleBand(cellOrigin(j - range.first, layout), layout.u, style.titlesOnTop,
+                      style.headerBottom, style.namesHeight, style.dpi);
+        height = std::min(height, band.height());
+    }
+    surface.selectFont(fonts.title);
+    fonts.title = fontForLines(surface, 2, height);
+    surface.selectFont(fonts.title);
+    style.titleLineHeight = surface.lineHeight();
+    surface.selectFont(previous);
 }
 
 void growTo(LSize& largest, LSize extent) {
@@ -97,8 +124,11 @@ void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPag
     const PageLayout layout = pageLayout(u, chords.scratchPad);
     const ChordRange range =
         chordsOnPage(chords.count, page, layout, chords.scratchPad && !context.printing);
-    const FrameFonts fonts = makeFrameFonts(context, layout, chords.scratchPad);
-    const FrameStyle style = frameStyle(context, u, chords.scratchPad);
+    FrameFonts fonts = makeFrameFonts(context, layout, chords.scratchPad);
+    FrameStyle style = frameStyle(context, u, chords.scratchPad);
+    if (chords.scratchPad) {
+        fitTitles(surface, context, chords, range, layout, style, fonts);
+    }
     const QFont previous = surface.selectFont(fonts.fretNumber);
     DotBand band;
     for (int j = range.first; j < range.end; ++j) {

@@ -7,7 +7,6 @@
 #include "document/chord_document.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
-#include "layout/font_rules.h"
 #include "layout/page_layout.h"
 #include "settings/settings_record.h"
 
@@ -19,8 +18,7 @@ QSize documentPixelSize(const PaintContext& context) {
     const int u = doc.frameUnit();
     LSize extent;
     if (doc.scratchPadMode()) {
-        extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop,
-                                  fontSizeOf(context.settings.scratchPadTitleFont.sizeWeight), dpi);
+        extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop, dpi);
     } else if (doc.chordDisplay()) {
         extent = chordDisplayExtent(u, doc.voicingCount(), dpi);
     } else {

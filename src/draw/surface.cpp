@@ -122,6 +122,14 @@ LSize Surface::textExtent(const std::string& text) const {
             static_cast<int>(std::lround(m_metrics.height() / m_devicePerUnit))};
 }
 
+int Surface::ascent() const {
+    return static_cast<int>(std::lround(m_metrics.ascent() / m_devicePerUnit));
+}
+
+int Surface::lineHeight() const {
+    return static_cast<int>(std::ceil((m_metrics.height() + 1) / m_devicePerUnit));
+}
+
 void writeText(Surface& surface, LPoint at, const std::string& text) {
     if (!surface.textOut(at, text)) {
         logDrawFailure(DrawFailure::TextOut);

@@ -64,6 +64,11 @@ public:
 
     // The width and height of a text in the selected font, in logical units.
     LSize textExtent(const std::string& text) const;
+    // How far the selected font's baseline lies below the top of its text, in logical units.
+    int ascent() const;
+    // How far apart lines of the selected font stand when none may reach into the next, in
+    // logical units: the text's height and a device pixel for rounding positions to pixels.
+    int lineHeight() const;
 
 private:
     QPen devicePen() const;

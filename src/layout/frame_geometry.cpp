@@ -1,5 +1,7 @@
 #include "layout/frame_geometry.h"
 
+#include <algorithm>
+
 namespace melvore {
 
 namespace {
@@ -8,8 +10,17 @@ LPoint at(LPoint origin, int u, int x, int y, const ScreenDpi& dpi) {
     return dpi.scale(LPoint{origin.x + x * u, origin.y + y * u});
 }
 
+constexpr int kStringSpacing = 6;
+// Note names keep a unit apart, as wide as a letter's stroke or two, to read as two names;
+// titles keep a quarter of a unit from each other and from the rings.
+constexpr int kTitleGapsPerUnit = 4;
+// The top of an open string's ring, and where the upper title line stood on top of the frame,
+// below the page header at the smallest size.
+constexpr int kRingTop = 14;
+constexpr int kUpperTitleLine = 8;
+
 int stringColumn(int string) {
-    return 36 - 6 * string;
+    return 36 - kStringSpacing * string;
 }
 
 }  // namespace
@@ -70,10 +81,30 @@ std::string fingerText(int finger) {
     return finger >= 1 && finger <= 4 ? std::to_string(finger) : std::string();
 }
 
-LPoint titleAt(LPoint origin, int u, bool onTop, bool upper, int offset, const ScreenDpi& dpi) {
-    const int top = onTop ? 0 : 56;
-    const LPoint corner = at(origin, u, 6, top + (upper ? 8 : 13), dpi);
-    return {corner.x + offset, corner.y};
+int noteNameRoom(LPoint origin, int u, int string, int row, const ScreenDpi& dpi) {
+    const LPoint place = row == kBelowFrame ? belowFrameAt(origin, u, string, dpi)
+                                            : noteNameAt(origin, u, string, row, dpi);
+    const bool besideFretNumber = string == 0 && row == 1;
+    const int end =
+        besideFretNumber ? baseFretAt(origin, u, dpi).x : place.x + dpi.scaleX(kStringSpacing * u);
+    return end - place.x - dpi.scaleX(u);
+}
+
+TitleBand titleBand(LPoint origin, int u, bool onTop, int headerBottom, int namesHeight,
+                    const ScreenDpi& dpi) {
+    const int gap = dpi.scaleY(u) / kTitleGapsPerUnit;
+    if (onTop) {
+        const int top = std::min(std::max(dpi.scaleY(origin.y) + namesHeight, headerBottom),
+                                 dpi.scaleY(origin.y + kUpperTitleLine * u));
+        return {top, dpi.scaleY(origin.y + kRingTop * u) - gap};
+    }
+    return {belowFrameAt(origin, u, 0, dpi).y + namesHeight,
+            dpi.scaleY(origin.y + (kScratchPadRowPitch + kRingTop) * u) - gap};
+}
+
+LPoint titleAt(LPoint origin, int u, const TitleBand& band, bool upper, int lineHeight, int offset,
+               const ScreenDpi& dpi) {
+    return {at(origin, u, 6, 0, dpi).x + offset, band.bottom - (upper ? 2 : 1) * lineHeight};
 }
 
 }  // namespace melvore

@@ -22,6 +22,9 @@ struct LLine {
     bool operator==(const LLine&) const = default;
 };
 
+// Scratch pad rows stand further apart than the chord display's, to leave room for the titles.
+inline constexpr int kScratchPadRowPitch = 60;
+
 // A fret above 20 leaves the string silent.
 inline constexpr int kHighestFret = 20;
 inline bool stringPlayed(int fret) {
@@ -69,7 +72,30 @@ inline int fingerOf(std::uint32_t fingerWord, int string) {
 // "1".."4", "T" for the thumb, nothing for 0, 6 and 7.
 std::string fingerText(int finger);
 
-// Chord titles: `upper` above the `lower` one, both above the frame when `onTop`, else below.
-LPoint titleAt(LPoint origin, int u, bool onTop, bool upper, int offset, const ScreenDpi& dpi);
+// How wide a note name may be and still stand a unit clear of the name of the next string to
+// the right, or for the 1st string's name level with the number of the first fret, of that
+// number. `row` is the name's row in the frame, or
+// kBelowFrame for the names under the frame.
+inline constexpr int kBelowFrame = -1;
+int noteNameRoom(LPoint origin, int u, int string, int row, const ScreenDpi& dpi);
+
+// The band the two chord title lines share; they are stacked on its bottom, a little above
+// the rings of the open strings. On top of the frame it starts below the names of the row
+// above, `namesHeight` under its top, and below the page header, which ends at
+// `headerBottom` (0 without one), but no lower than where the upper line always stood; below
+// the frame it starts under the frame's own names and ends above the rings of the row below.
+// Positions are scaled, `headerBottom` and `namesHeight` too.
+struct TitleBand {
+    int top;
+    int bottom;
+
+    int height() const { return bottom - top; }
+    bool operator==(const TitleBand&) const = default;
+};
+TitleBand titleBand(LPoint origin, int u, bool onTop, int headerBottom, int namesHeight,
+                    const ScreenDpi& dpi);
+// The top-left corner of a title line `lineHeight` high, `offset` right of the 6th string.
+LPoint titleAt(LPoint origin, int u, const TitleBand& band, bool upper, int lineHeight, int offset,
+               const ScreenDpi& dpi);
 
 }  // namespace melvore

@@ -57,7 +57,7 @@ LSize pageExtent(int u, int height, const ScreenDpi& dpi) {
 PageLayout pageLayout(int frameUnit, bool scratchPad) {
     const ChordSize size = chordSizeForUnit(frameUnit);
     return {size.frameUnit, size.chordsPerRow, size.chordsPerPage,
-            (scratchPad ? 60 : 52) * size.frameUnit};
+            (scratchPad ? kScratchPadRowPitch : 52) * size.frameUnit};
 }
 
 ChordRange chordsOnPage(int count, int page, const PageLayout& layout, bool scratchPadOnScreen) {
@@ -99,7 +99,7 @@ LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi) {
     return pageExtent(u, height, dpi);
 }
 
-LSize scratchPadExtent(int u, int entries, bool titlesOnTop, int titleSize, const ScreenDpi& dpi) {
+LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi) {
     const int perUnit = titlesOnTop ? 125 : 127;
     int height = perUnit * u;
     if (entries > 0) {
@@ -108,10 +108,8 @@ LSize scratchPadExtent(int u, int entries, bool titlesOnTop, int titleSize, cons
         const int rows = rowsFor(std::min(entries, 36), layout.chordsPerRow);
         height = std::max(height, namesBottom(u, rows, layout.rowPitch));
         if (!titlesOnTop) {
-            const ScreenDpi unscaled;
             const LPoint lastRow{0, (rows - 1) * layout.rowPitch};
-            height = std::max(
-                height, titleAt(lastRow, u, false, false, 0, unscaled).y + lineHeight(titleSize));
+            height = std::max(height, titleBand(lastRow, u, false, 0, 0, ScreenDpi{}).bottom);
         }
     }
     return pageExtent(u, height, dpi);

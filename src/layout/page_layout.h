@@ -58,8 +58,7 @@ ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi);
 // fret number is given two digits, each 0.65 of its font's height, more than a digit of any
 // face the frames are drawn in.
 LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi);
-// `titleSize` is the scratch pad title font's size in tenths of a point.
-LSize scratchPadExtent(int u, int entries, bool titlesOnTop, int titleSize, const ScreenDpi& dpi);
+LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi);
 LSize fretboardExtent(int u, const ScreenDpi& dpi);
 
 }  // namespace melvore

@@ -50,10 +50,11 @@ FittedTitle fitTitle(const std::string& title, int allowed, int justification,
                 return {title, 0};
         }
     }
+    // The dots count: a cut title must never come out wider than the whole one.
     for (int n = characterCount(title) - 1; n >= 2; --n) {
-        const std::string prefix = characterPrefix(title, n);
-        if (widthOf(prefix) < allowed) {
-            return {prefix + "...", 0};
+        const std::string cut = characterPrefix(title, n) + "...";
+        if (widthOf(cut) < allowed) {
+            return {cut, 0};
         }
     }
     return {"...", 0};

@@ -14,7 +14,7 @@ struct FittedTitle {
 
 // Fits a chord title into `allowed` width units as `widthOf` measures it: justified left,
 // centred (justification 1) or right (2) when it fits, else cut to the longest prefix of two
-// or more characters narrower than allowed followed by "...", or just "...".
+// or more characters that, followed by "...", is narrower than allowed, or just "...".
 FittedTitle fitTitle(const std::string& title, int allowed, int justification,
                      const std::function<int(const std::string&)>& widthOf);
 

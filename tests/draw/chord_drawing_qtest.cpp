@@ -205,7 +205,9 @@ void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     entry.baseFret = 3;
     entry.showTitle = true;
     entry.upperTitle = "Cmaj";
-    entry.lowerTitle = "a title far too long for the frame";
+    // Too long even in the small type the titles take at six frames to a row.
+    const QString tooLong = "a title far too long for the frame, in any type the frame can hold";
+    entry.lowerTitle = tooLong.toStdString();
     // X on the silent 3rd string and the fretted 6th, thumb on the 1st, 6 on the 2nd.
     entry.fingerWord = (1u << 2) | (1u << 5) | (5u << 6) | (6u << 9);
     drawing.doc.changeScratchPad([&](ScratchPad& pad) {
@@ -218,7 +220,7 @@ void ChordDrawingTest::scratchPadFramesCarryTitlesMarksAndFingers() {
     const auto drawn = [&](const QString& text) { return svg.contains(">" + text + "</text>"); };
     QVERIFY(drawn("Cmaj"));
     QVERIFY(svg.contains("<text fill=\"#ff0000\""));
-    QVERIFY(!drawn("a title far too long for the frame"));
+    QVERIFY(!drawn(tooLong));
     QVERIFY(svg.contains(QRegularExpression(">a title[^<]*\\.\\.\\.</text>")));
     QVERIFY(drawn("My chords"));
     QVERIFY(drawn("T"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "layout/title_fitting.h"
@@ -165,23 +166,72 @@ TEST(FrameGeometry, FingerWordHoldsMarksAndFingers) {
     }
 }
 
-TEST(FrameGeometry, TitlesStandAboveOrBelowTheFrameFromTheSixthString) {
+TEST(FrameGeometry, NoteNamesHaveTheRoomOfTheirStringSpacing) {
+    for (const int dpi : {96, 144}) {
+        const ScreenDpi screen = screenAt(dpi);
+        for (const int u : kUnits) {
+            const int spacing = screen.scaleX(6 * u);
+            for (int string = 0; string < 6; ++string) {
+                for (const int row : {kBelowFrame, 0, 1, 2, 4}) {
+                    const LPoint place = row == kBelowFrame
+                                             ? belowFrameAt(kCell, u, string, screen)
+                                             : noteNameAt(kCell, u, string, row, screen);
+                    const int room = noteNameRoom(kCell, u, string, row, screen);
+                    // The next string's name to the right starts a spacing further on.
+                    EXPECT_LT(place.x + room, place.x + spacing) << u << " " << string;
+                    if (string != 0 || row != 1) {
+                        EXPECT_GE(room, spacing * 4 / 5) << u << " " << string << " " << row;
+                    }
+                }
+            }
+            // Level with the number of the first fret, the 1st string's name stops before it.
+            const int nameX = noteNameAt(kCell, u, 0, 1, screen).x;
+            EXPECT_LT(nameX + noteNameRoom(kCell, u, 0, 1, screen), baseFretAt(kCell, u, screen).x)
+                << u;
+        }
+    }
+}
+
+TEST(FrameGeometry, TitleLinesStackAboveTheRingsOfTheOpenStrings) {
     const ScreenDpi at96 = screenAt(96);
-    const int u = 40;
-    const int left = frameString(kCell, u, 5, at96).from.x;
-    const int nut = frameFretLine(kCell, u, 0, at96).from.y;
-    const int stringEnd = frameString(kCell, u, 0, at96).to.y;
-    const LPoint upperOnTop = titleAt(kCell, u, true, true, 0, at96);
-    const LPoint lowerOnTop = titleAt(kCell, u, true, false, 0, at96);
-    EXPECT_EQ(upperOnTop.x, left);
-    EXPECT_LT(upperOnTop.y, lowerOnTop.y);
-    EXPECT_LT(lowerOnTop.y, nut - 4 * u) << "clear of the open strings' rings";
-    const LPoint upperBelow = titleAt(kCell, u, false, true, 15, at96);
-    const LPoint lowerBelow = titleAt(kCell, u, false, false, 0, at96);
-    EXPECT_EQ(upperBelow.x, left + 15);
-    EXPECT_GT(upperBelow.y, belowFrameAt(kCell, u, 0, at96).y) << "under the note names";
-    EXPECT_GT(upperBelow.y, stringEnd);
-    EXPECT_LT(upperBelow.y, lowerBelow.y);
+    const int namesHeight = 230;  // a line of note names at six frames to a row
+    for (const int u : kUnits) {
+        const int left = frameString(kCell, u, 5, at96).from.x;
+        const int rings = dotRect(kCell, u, 0, 0, at96).top;
+        const LPoint nextRow{kCell.x, kCell.y + kScratchPadRowPitch * u};
+        const int nextRings = dotRect(nextRow, u, 0, 0, at96).top;
+        const int namesBelow = belowFrameAt(kCell, u, 0, at96).y + namesHeight;
+        struct Case {
+            bool onTop;
+            int headerBottom;
+            int top;  // where the band starts at the latest
+            int bottom;
+        };
+        const Case cases[] = {
+            // Below the names of the row above (the row pitch ends them namesHeight down).
+            {true, 0, kCell.y + namesHeight, rings},
+            // Below a page header, but never lower than 8u.
+            {true, kCell.y + 7 * u, kCell.y + 7 * u, rings},
+            {true, kCell.y + 12 * u, kCell.y + 8 * u, rings},
+            // Below the frame's own names, above the rings of the row below.
+            {false, kCell.y + 12 * u, namesBelow, nextRings},
+        };
+        for (const Case& c : cases) {
+            const TitleBand band = titleBand(kCell, u, c.onTop, c.headerBottom, namesHeight, at96);
+            EXPECT_GE(band.top, c.top) << u << " " << c.onTop;
+            EXPECT_LE(band.top, std::max(c.top, kCell.y + 8 * u)) << u << " " << c.onTop;
+            EXPECT_LT(band.bottom, c.bottom) << u << " " << c.onTop;
+            EXPECT_GE(band.bottom, c.bottom - u / 2) << u << " " << c.onTop;
+            const int line = band.height() / 2;
+            const LPoint upper = titleAt(kCell, u, band, true, line, 15, at96);
+            const LPoint lower = titleAt(kCell, u, band, false, line, 0, at96);
+            EXPECT_EQ(upper.x, left + 15);
+            EXPECT_EQ(lower.x, left);
+            EXPECT_GE(upper.y, band.top);
+            EXPECT_EQ(upper.y + line, lower.y);
+            EXPECT_EQ(lower.y + line, band.bottom);
+        }
+    }
 }
 
 // One unit of width per character.
@@ -203,12 +253,15 @@ TEST(TitleFitting, JustifiesATitleThatFitsAndCutsOneThatDoesNot) {
         {"Cmaj", 2, "Cmaj", 6},
         {"Cmaj", 3, "Cmaj", 0},  // unknown: left
         {"0123456789", 2, "0123456789", 0},
-        {"C major ninth, barre", 1, "C major n...", 0},
+        // The dots count: the cut title is narrower than allowed, and so than the title.
+        {"C major ninth, barre", 1, "C majo...", 0},
+        {"G seventh_1", 0, "G seve...", 0},
     };
     for (const Case& c : cases) {
         const FittedTitle fitted = fitTitle(c.title, 10, c.justification, characters);
         EXPECT_EQ(fitted.text, c.text) << c.title;
         EXPECT_EQ(fitted.offset, c.offset) << c.title;
+        EXPECT_LE(characters(fitted.text), 10) << c.title;
     }
     // Nothing of two characters or more fits.
     EXPECT_EQ(fitTitle("Cmaj", 2, 0, characters).text, "...");
@@ -220,7 +273,7 @@ TEST(TitleFitting, JustifiesATitleThatFitsAndCutsOneThatDoesNot) {
         }
         return count;
     };
-    EXPECT_EQ(fitTitle("Ä major seventh", 10, 0, perCharacter).text, "Ä major s...");
+    EXPECT_EQ(fitTitle("Ä major seventh", 10, 0, perCharacter).text, "Ä majo...");
 }
 
 TEST(TitleFitting, APageTitleIsCutByHowMuchTooWideItIs) {

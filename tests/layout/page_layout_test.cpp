@@ -92,8 +92,8 @@ TEST(PageExtent, KeepsTheScrollSizesOfTheDocument) {
     EXPECT_EQ(chordDisplayExtent(50, 10, kAt96).cy, 6000);
     EXPECT_EQ(chordDisplayExtent(50, 11, kAt96).cy, 12000);
 
-    EXPECT_EQ(scratchPadExtent(40, 0, true, 100, kAt96), (LSize{11000, 125 * 40}));
-    EXPECT_EQ(scratchPadExtent(40, 13, true, 100, kAt96), (LSize{11000, 2 * 125 * 40}));
+    EXPECT_EQ(scratchPadExtent(40, 0, true, kAt96), (LSize{11000, 125 * 40}));
+    EXPECT_EQ(scratchPadExtent(40, 13, true, kAt96), (LSize{11000, 2 * 125 * 40}));
 }
 
 TEST(PageExtent, ScalesWithTheScreen) {
@@ -123,7 +123,7 @@ TEST(PageExtent, HoldsTheFretNumberOfTheLastFrameOfARow) {
             const int numberLeft = baseFretAt(lastCell, size.u, dpi).x;
             const int room = chordDisplayExtent(size.u, 1, dpi).cx - numberLeft;
             EXPECT_GE(room, dpi.scaleX(fretNumberHeight(size.perRow))) << "u " << size.u;
-            EXPECT_GE(scratchPadExtent(size.u, 1, true, 100, dpi).cx - numberLeft, room);
+            EXPECT_GE(scratchPadExtent(size.u, 1, true, dpi).cx - numberLeft, room);
         }
     }
     EXPECT_GT(chordDisplayExtent(50, 25, kAt96).cx, 11000);
@@ -137,13 +137,11 @@ TEST(PageExtent, HoldsTheNamesBelowTheLastRow) {
         const int namesTop = belowFrameAt(lastRow, size.u, 0, kAt96).y;
         EXPECT_GT(chordDisplayExtent(size.u, size.perPage, kAt96).cy, namesTop)
             << rows << " rows at u " << size.u;
-        // Titles below the frames of a full scratch pad, in a large font.
+        // Titles below the frames of a full scratch pad.
         const PageLayout pad = pageLayout(size.u, true);
         const LPoint lastPadRow = cellOrigin(35, pad);
-        const int titleTop = titleAt(lastPadRow, size.u, false, false, 0, kAt96).y;
-        const int titleHeight =
-            std::abs(makeDrawingFont(screenFontSurface(96), 240, "", noteFontStyle()).height);
-        EXPECT_GE(scratchPadExtent(size.u, 36, false, 240, kAt96).cy, titleTop + titleHeight);
+        EXPECT_GE(scratchPadExtent(size.u, 36, false, kAt96).cy,
+                  titleBand(lastPadRow, size.u, false, 0, 0, kAt96).bottom);
     }
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRectF>
+#include <QString>
+#include <QTextItem>
+#include <QTransform>
+#include <vector>
+
+namespace melvore {
+
+// A paint device that draws nothing and keeps, in device pixels, the cell of every text
+// (its advance across, ascent and descent down) and the rectangle of every ellipse: what a
+// test needs to see whether one text runs into another or into a ring.
+struct Recording {
+    struct Text {
+        QString text;
+        QRectF cell;
+    };
+
+    std::vector<Text> texts;
+    std::vector<QRectF> ellipses;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(int dpi = 96) : m_dpi(dpi), m_engine(*this) {}
+
+    Recording recording;
+
+    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&m_engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 40 * m_dpi;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 1016;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return m_dpi;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return 0x7FFFFFFF;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(RecordingDevice& device) : QPaintEngine(AllFeatures), m_device(device) {}
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& changed) override {
+            if ((changed.state() & DirtyTransform) != 0) {
+                m_transform = changed.transform();
+            }
+        }
+        void drawTextItem(const QPointF& baseline, const QTextItem& item) override {
+            const QRectF cell(baseline.x(), baseline.y() - item.ascent(), item.width(),
+                              item.ascent() + item.descent());
+            m_device.recording.texts.push_back({item.text(), m_transform.mapRect(cell)});
+        }
+        void drawEllipse(const QRectF& rect) override {
+            m_device.recording.ellipses.push_back(m_transform.mapRect(rect));
+        }
+        void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    private:
+        RecordingDevice& m_device;
+        QTransform m_transform;
+    };
+
+    int m_dpi;
+    Engine m_engine;
+};
+
+}  // namespace melvore
