@@ -4,7 +4,7 @@
 // choosing the type (a number, a text, bytes), a length byte and that many bytes.
 //
 // Whatever was stored, every number with a range is loaded within it, the file written back
-// holds the program's settings and nothing else, and it loads as the same settings.
+// holds the program's settings and nothing else, and reading it gives the same file again.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -63,14 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+    // One line a setting, the window placement only when there is one, and the groups' names.
     const std::string text = written.text();
-    if (text.find("[Junk]") != std::string::npos || text.find("junk") != std::string::npos) {
+    std::size_t values = 0;
+    for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
+        values += text[start] != '[' && text[start] != '\n' ? 1 : 0;
+    }
+    if (values != settingDescriptors().size() - (loaded.windowPlacement.empty() ? 1 : 0)) {
         __builtin_trap();
     }
 
+    // Read and saved again, the file stays the same. (The settings may not: an empty face is
+    // written as "Arial".)
     SettingsRecord again;
     loadSettings(written, again, kToday);
-    if (!(again == loaded)) {
+    SettingsFile rewritten;
+    saveSettings(rewritten, again);
+    if (rewritten.text() != text) {
         __builtin_trap();
     }
     return 0;

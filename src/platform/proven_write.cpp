@@ -88,6 +88,7 @@ void flushFolder(const std::string& folder) {
 Result<void> writeFileProven(const std::string& path, std::string_view bytes) {
     const QFileInfo target(QString::fromStdString(path));
     const std::string folder = target.absolutePath().toStdString();
+    errno = 0;
     if (!QDir().mkpath(QString::fromStdString(folder))) {
         return failure(EdgeErrorKind::FileWrite, path, errno != 0 ? errno : EACCES);
     }
