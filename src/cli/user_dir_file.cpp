@@ -1,11 +1,10 @@
 #include "cli/user_dir_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "cli/arguments.h"
+#include "cli/file_bytes.h"
 #include "files/text_decoding.h"
 #include "files/user_directory_file.h"
 
@@ -16,15 +15,11 @@ std::vector<UserChord> readUserDirFile(const std::string& path) {
     if (!std::filesystem::exists(path, error)) {
         throw UsageError("--user-dir: no such file '" + path + "'");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !file.is_open()) {
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) {
         throw UsageError("--user-dir: cannot read '" + path + "'");
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw UsageError("--user-dir: cannot read '" + path + "'");
-    }
-    return parseUserDirectory(decodeText(bytes));
+    return parseUserDirectory(decodeText(*bytes));
 }
 
 }  // namespace melvore::cli

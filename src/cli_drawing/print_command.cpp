@@ -1,14 +1,11 @@
 #include "cli_drawing/print_command.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <system_error>
 
 #include <QPdfWriter>
 
 #include "cli/chord_request.h"
+#include "cli/file_bytes.h"
 #include "cli/pad_json.h"
 #include "cli_drawing/drawing_document.h"
 #include "cli_drawing/gui_application.h"
@@ -58,16 +55,11 @@ PrintRequest parseRequest(Arguments& arguments) {
 }
 
 LoadedPage readScratchPadFile(const std::string& path) {
-    std::error_code error;
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !file.is_open()) {
+    const std::optional<std::string> text = readFileBytes(path);
+    if (!text) {
         throw CommandFailed("--scratchpad: cannot read '" + path + "'");
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw CommandFailed("--scratchpad: cannot read '" + path + "'");
-    }
-    return padFromJson(text);
+    return padFromJson(*text);
 }
 
 // Makes the document show what is to be printed.

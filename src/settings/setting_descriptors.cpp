@@ -200,7 +200,8 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(number(kMisc, "mv_clrprev_mvdgm", &R::diagramClearPrevious, kDocument));
     table.push_back(number(kMisc, "sht_names", &R::shortNames, kDocument));
     table.push_back(number(kMisc, "deutsch", &R::german, kDocument));
-    table.push_back(number(kMisc, "UdirLoc", &R::userDirLocation, kDocument));
+    // Any number but 0 names the documents folder, which is 1.
+    table.push_back(number(kMisc, "UdirLoc", &R::userDirLocation, kDocument, Limits{0, 1, 1}));
     table.push_back(number(kSettings, "inc_his", &R::includeHistory, kWindow));
     // Only 10 to 200 leave the history room to work in.
     table.push_back(

@@ -24,8 +24,10 @@
 #include "dialogs/midi_out_page.h"
 #include "dialogs/size_dialog.h"
 #include "display/page_view.h"
+#include "platform/proven_write.h"
 #include "platform/qsettings_store.h"
 #include "resources/web_addresses.h"
+#include "settings/settings_file.h"
 #include "settings/settings_io.h"
 #include "shell/about_command.h"
 #include "shell/command_table.h"
@@ -440,9 +442,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     m_settings.change([&geometry](SettingsRecord& record) {
         record.windowPlacement.assign(geometry.begin(), geometry.end());
     });
-    saveSettings(*m_store, m_settings.record());
-    m_storage.sync();
+    saveSettingsFile();
     event->accept();
+}
+
+void MainWindow::saveSettingsFile() {
+    SettingsFile file;
+    saveSettings(file, m_settings.record());
+    const Result<void> saved = writeFileProven(m_storage.fileName().toStdString(), file.text());
+    if (!saved) {
+        // The file of the last good save is still there, and the next start reads it.
+        showMessage(tr("The settings could not be saved.").toStdString() + '\n' +
+                        userMessage(saved.error()),
+                    QMessageBox::Warning);
+        return;
+    }
+    // A new document (Ctrl+N) reads the settings just saved.
+    m_storage.sync();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -75,6 +75,7 @@ private:
     void loadUserDirectory();
     // When the document's contents go: at Ctrl+N and at close.
     void saveUserDirectory();
+    void saveSettingsFile();
     void updateCommandStates();
     CommandState stateOf(const Command& command) const;
 

@@ -128,6 +128,7 @@ TEST_F(PrintTest, NothingToPrintFailsAndWritesNothing) {
                   "nothing to print: the scratch pad is empty"},
              Case{"--scratchpad " + out("broken.json"), "\"frets\" must list six frets"},
              Case{"--scratchpad " + out("missing.json"), "cannot read"},
+             Case{"--scratchpad /proc/self/mem", "cannot read"},
          }) {
         const ProgramRun run = runProgram("print " + c.arguments + " -o " + out("none.pdf"));
         EXPECT_EQ(run.status, 1) << c.arguments;

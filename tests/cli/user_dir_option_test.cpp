@@ -57,6 +57,9 @@ TEST_F(UserDirOptionTest, AFileThatCannotBeReadEndsWithTwo) {
         {"name", "--user-dir", m_folder, "C"},
         {"voicings", "--mask", "552", "--user-dir", m_folder / "missing.mv"},
         {"voicings", "--mask", "552", "--user-dir"},
+        // Opens, then fails every read.
+        {"name", "--user-dir", "/proc/self/mem", "C"},
+        {"voicings", "--mask", "552", "--user-dir", "/proc/self/mem"},
     };
     for (const auto& words : bad) {
         const CliRun result = run(words);

@@ -37,7 +37,7 @@ inline SettingsRecord unusualRecord() {
     r.diagramClearPrevious = true;
     r.shortNames = true;
     r.german = true;
-    r.userDirLocation = static_cast<UserDirLocation>(2);
+    r.userDirLocation = UserDirLocation::DocumentsFolder;
     r.includeHistory = false;
     r.historyBufferSize = 200;
     r.webUpdates = true;

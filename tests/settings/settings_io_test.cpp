@@ -160,6 +160,11 @@ TEST(LoadSettings, NormalisesOutOfRangeValues) {
         {"Misc", "nocol", 2, 0},
         {"Misc", "snotes", -1, 0},
         {"Misc", "sht_names", 7, 1},
+        // Any number but 0 names the documents folder.
+        {"Misc", "UdirLoc", 0, 0},
+        {"Misc", "UdirLoc", 1, 1},
+        {"Misc", "UdirLoc", 4294967295, 1},
+        {"Misc", "UdirLoc", 2, 1},
         {"HTML", "html_fnt_ndx", 6, 4},
         {"HTML", "html_fnt_ndx", 5, 5},
         {"ScratchPad", "chtitle_just", 3, 1},

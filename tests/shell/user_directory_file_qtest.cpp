@@ -6,35 +6,16 @@
 #include "shell/command_table.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
+#include "support/warning_catcher.h"
 
 using namespace melvore;
+using melvore::test::WarningCatcher;
 
 namespace {
 
 constexpr const char* kHeader =
     "// Melvore generated user directory file.\r\n"
     "// Used by mvwin.exe - do not edit!\r\n";
-
-// Closes every warning box that opens while it lives, and keeps its text. The box at start-up
-// opens at a moment the test does not know, so it looks again and again.
-class WarningCatcher {
-public:
-    WarningCatcher() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr && box->icon() == QMessageBox::Warning) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 }  // namespace
 

@@ -1,0 +1,117 @@
+#include "platform/proven_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace melvore {
+
+namespace {
+
+EdgeError failure(EdgeErrorKind kind, const std::string& path, int error) {
+    return {kind, path + ": " + std::strerror(error)};
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            if (written == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Whether the file holds exactly `bytes`, read from its start.
+bool holdsExactly(int fd, std::string_view bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    std::vector<char> buffer(bytes.size() + 1);
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const ssize_t count = ::read(fd, buffer.data() + total, buffer.size() - total);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return false;
+        }
+        if (count == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(count);
+    }
+    if (total != bytes.size() || std::memcmp(buffer.data(), bytes.data(), total) != 0) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+// The new file takes the old one's permissions, or else those any new file gets; mkstemp
+// makes it readable by its owner alone.
+bool takePermissions(int fd, const std::string& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        return ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
+// The renamed file's name is only lasting once its folder is flushed too.
+void flushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+Result<void> writeFileProven(const std::string& path, std::string_view bytes) {
+    const QFileInfo target(QString::fromStdString(path));
+    const std::string folder = target.absolutePath().toStdString();
+    errno = 0;
+    if (!QDir().mkpath(QString::fromStdString(folder))) {
+        return failure(EdgeErrorKind::FileWrite, path, errno != 0 ? errno : EACCES);
+    }
+    std::string temporary = target.absoluteFilePath().toStdString() + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return failure(EdgeErrorKind::FileWrite, path, errno);
+    }
+    const bool proven = takePermissions(fd, path) && writeAll(fd, bytes) && ::fsync(fd) == 0 &&
+                        holdsExactly(fd, bytes);
+    const int writeError = errno;
+    if (::close(fd) != 0 || !proven) {
+        const int error = proven ? errno : writeError;
+        ::unlink(temporary.c_str());
+        return failure(EdgeErrorKind::FileWrite, path, error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return failure(EdgeErrorKind::FileReplace, path, error);
+    }
+    flushFolder(folder);
+    return {};
+}
+
+}  // namespace melvore
