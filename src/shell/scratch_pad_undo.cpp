@@ -53,6 +53,11 @@ ScratchPadUndo::ScratchPadUndo(ChordDocument& doc, QObject* parent) : QObject(pa
     });
 }
 
+ScratchPadUndo::~ScratchPadUndo() {
+    // The stack empties itself as it goes, and says so: not to a window that is going too.
+    m_stack.blockSignals(true);
+}
+
 void ScratchPadUndo::restored(bool pageEdited) {
     m_stack.clear();
     if (pageEdited) {

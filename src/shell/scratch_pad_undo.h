@@ -17,6 +17,7 @@ class ScratchPadUndo : public QObject {
 public:
     // `doc` must outlive this.
     explicit ScratchPadUndo(ChordDocument& doc, QObject* parent = nullptr);
+    ~ScratchPadUndo() override;
 
     QUndoStack& stack() { return m_stack; }
     bool canUndo() const { return m_stack.canUndo(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -68,11 +69,12 @@ protected:
         m_app.reset();
     }
 
-    // Drops the program and the settings file.
+    // Drops the program, the settings file and the scratch pad kept for the next run.
     void discardAll() {
         dropApp();
         m_storage.reset();
         QFile::remove(settingsPath());
+        QDir(dataPath()).removeRecursively();
     }
 
     QTemporaryDir m_dir;
