@@ -350,8 +350,10 @@ void ChordDocument::finishChordChange(ChordSource source) {
 void ChordDocument::clear() {
     const Batch batch(*this);
     if (m_scratchPadMode) {
+        const ScratchPad before = m_scratchPad;
         m_scratchPad.clear();
         notify(Change::ScratchPad);
+        reportScratchPadEdit(before);
     } else if (!historyOn()) {
         m_noteMask = 0;
         findVoicings(m_noteMask);
@@ -431,9 +433,33 @@ void ChordDocument::toggleScratchPad() {
     notify(Change::Mode);
 }
 
-void ChordDocument::changeScratchPad(const std::function<void(ScratchPad&)>& edit) {
+void ChordDocument::changeScratchPad(const std::function<void(ScratchPad&)>& edit,
+                                     ScratchPadEditKind kind) {
+    const ScratchPad before = m_scratchPad;
     edit(m_scratchPad);
     notify(Change::ScratchPad);
+    reportScratchPadEdit(before, kind);
+}
+
+void ChordDocument::restoreScratchPad(const ScratchPad& pad) {
+    const Batch batch(*this);
+    clearMark();
+    m_scratchPad = pad;
+    notify(Change::ScratchPad);
+}
+
+void ChordDocument::scratchPadSaved(const std::string& path) {
+    const ScratchPad before = m_scratchPad;
+    m_scratchPad.setPagePath(path);
+    m_scratchPad.setChanged(false);
+    notify(Change::ScratchPad);
+    reportScratchPadEdit(before, ScratchPadEditKind::PageSaved);
+}
+
+void ChordDocument::reportScratchPadEdit(const ScratchPad& before, ScratchPadEditKind kind) {
+    if (kind != ScratchPadEditKind::Changed || before != m_scratchPad) {
+        m_padEditObservers.notify({before, m_scratchPad, kind});
+    }
 }
 
 void ChordDocument::changeScratchPadAttributes(int entry, const EntryAttributes& result) {
@@ -441,6 +467,7 @@ void ChordDocument::changeScratchPadAttributes(int entry, const EntryAttributes&
         return;
     }
     const Batch batch(*this);
+    const ScratchPad before = m_scratchPad;
     const AttributesApplied applied =
         applyAttributes(m_scratchPad, entry, result, m_settings->pageTitle);
     if (applied.showPageTitleChanged) {
@@ -450,6 +477,7 @@ void ChordDocument::changeScratchPadAttributes(int entry, const EntryAttributes&
     if (applied.anything()) {
         notify(Change::ScratchPad);
     }
+    reportScratchPadEdit(before);
 }
 
 void ChordDocument::showPage(int page) {

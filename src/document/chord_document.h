@@ -32,6 +32,16 @@ enum class ChordSource { NoteEntry, ChordDirectory, UserDirectory };
 // pad, or marked frames without a chord or a whole page (which it leaves alone, silently).
 enum class ScratchPadCopy { Copied, NothingMarked, Full, Ignored };
 
+// What happened to the scratch pad: a command changed it, a page was loaded into it, or it
+// was saved to its page. After the last two the pad holds what its page holds.
+enum class ScratchPadEditKind { Changed, PageLoaded, PageSaved };
+
+struct ScratchPadEdit {
+    const ScratchPad& before;
+    const ScratchPad& after;
+    ScratchPadEditKind kind;
+};
+
 // The document title and the two status panes.
 struct Caption {
     std::string title;
@@ -55,6 +65,13 @@ public:
         return m_observers.subscribe(std::move(observer));
     }
     std::size_t observerCount() const { return m_observers.size(); }
+    // Told of every command that changed the scratch pad, with the pad before and after it,
+    // so that the window can take the change back, and of every save of the pad to its page.
+    // Undo and Redo are not told.
+    [[nodiscard]] Subscription subscribeScratchPadEdits(
+        std::function<void(const ScratchPadEdit&)> observer) {
+        return m_padEditObservers.subscribe(std::move(observer));
+    }
 
     // --- Start ---------------------------------------------------------------------------
     // Called once, before the window first paints: from now on the document takes its span,
@@ -134,8 +151,14 @@ public:
     // The chord's fingerings are on the page: the chord display, not the scratch pad.
     bool chordsShown() const { return m_chordDisplay && !m_scratchPadMode; }
     const ScratchPad& scratchPad() const { return m_scratchPad; }
-    // Changes the scratch pad's entries or titles; the observers hear of it.
-    void changeScratchPad(const std::function<void(ScratchPad&)>& edit);
+    // Changes the scratch pad's entries or titles, or loads a page into it; the observers
+    // hear of it.
+    void changeScratchPad(const std::function<void(ScratchPad&)>& edit,
+                          ScratchPadEditKind kind = ScratchPadEditKind::Changed);
+    // Undo and Redo: the scratch pad becomes `pad` again, and the mark goes.
+    void restoreScratchPad(const ScratchPad& pad);
+    // The scratch pad was written to the page at `path`, which Save writes from now on.
+    void scratchPadSaved(const std::string& path);
     // OK in the attributes dialog of entry `entry`: stores what the dialog changed, the
     // "pgtitle" setting included; nothing for an entry that does not exist.
     void changeScratchPadAttributes(int entry, const EntryAttributes& result);
@@ -226,6 +249,9 @@ private:
     class Batch;
     void notify(Change changes);
     void flush();
+    // Tells the scratch pad's edit observers, when the pad is no longer `before`.
+    void reportScratchPadEdit(const ScratchPad& before,
+                              ScratchPadEditKind kind = ScratchPadEditKind::Changed);
 
     bool regularSpan() const;
     void applyLanguage();
@@ -236,6 +262,7 @@ private:
     Settings& m_settings;
     DocumentUi& m_ui;
     Observers<Change> m_observers;
+    Observers<const ScratchPadEdit&> m_padEditObservers;
     Subscription m_settingsSubscription;
     int m_batchDepth = 0;
     Change m_pending = Change::None;

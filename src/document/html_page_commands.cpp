@@ -89,10 +89,7 @@ Result<void> savePage(ChordDocument& doc, const SettingsRecord& settings, TextFi
     const HtmlPage page = htmlPageOf(doc, settings, pageBaseName(path));
     Result<void> written = files.write(path, writePage(page, doc.fretNoteGrid()));
     if (written && page.kind == HtmlPageKind::ScratchPad) {
-        doc.changeScratchPad([&path](ScratchPad& pad) {
-            pad.setPagePath(path);
-            pad.setChanged(false);
-        });
+        doc.scratchPadSaved(path);
     }
     return written;
 }
@@ -107,16 +104,18 @@ std::optional<std::string> loadPage(ChordDocument& doc, const TextFiles& files,
         return refusalText(*refusal);
     }
     const LoadedPage& loaded = std::get<LoadedPage>(reading.value());
-    doc.changeScratchPad([&](ScratchPad& pad) {
-        pad.clear();
-        for (const ScratchPadEntry& entry : loaded.entries) {
-            pad.append(entry);
-        }
-        pad.setPageTitle(loaded.pageTitle);
-        pad.setEditPageTitle(loaded.pageTitle);
-        pad.setLoadedName(loaded.loadedName);
-        pad.setPagePath(path);
-    });
+    doc.changeScratchPad(
+        [&](ScratchPad& pad) {
+            pad.clear();
+            for (const ScratchPadEntry& entry : loaded.entries) {
+                pad.append(entry);
+            }
+            pad.setPageTitle(loaded.pageTitle);
+            pad.setEditPageTitle(loaded.pageTitle);
+            pad.setLoadedName(loaded.loadedName);
+            pad.setPagePath(path);
+        },
+        ScratchPadEditKind::PageLoaded);
     return std::nullopt;
 }
 

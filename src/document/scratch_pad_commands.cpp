@@ -78,6 +78,7 @@ ScratchPadCopy ChordDocument::copyToScratchPad() {
         static_cast<int>(marked.positions.size()) == ScratchPad::kCapacity) {
         return ScratchPadCopy::Ignored;
     }
+    const ScratchPad before = m_scratchPad;
     const int perPage = chordSize().chordsPerPage;
     const std::string name = leadingCharacters(m_chordName, kCopiedNameLength);
     int number = 0;
@@ -96,6 +97,7 @@ ScratchPadCopy ChordDocument::copyToScratchPad() {
         }
     }
     notify(Change::ScratchPad);
+    reportScratchPadEdit(before);
     return ScratchPadCopy::Copied;
 }
 
@@ -109,8 +111,10 @@ void ChordDocument::cutFromScratchPad() {
         return;
     }
     const Batch batch(*this);
+    const ScratchPad before = m_scratchPad;
     m_scratchPad.removeEntries(marked.positions);
     notify(Change::ScratchPad);
+    reportScratchPadEdit(before);
 }
 
 std::optional<int> ChordDocument::chooseScratchPadAttributesEntry() {
@@ -130,8 +134,10 @@ void ChordDocument::dropMarkedEntries(int target) {
     if (target < 0 || dragged.positions.empty()) {
         return;
     }
+    const ScratchPad before = m_scratchPad;
     m_scratchPad.moveEntries(dragged.positions, std::min(target, m_scratchPad.count()));
     notify(Change::ScratchPad);
+    reportScratchPadEdit(before);
 }
 
 }  // namespace melvore

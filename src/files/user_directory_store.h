@@ -33,6 +33,10 @@ public:
     virtual bool remove(const std::string& path) = 0;
     // Makes the folder, and the ones above it, unless it is there.
     virtual bool makeFolder(const std::string& path) = 0;
+
+    // The program's own data folder, where the scratch pad is kept between runs; nothing:
+    // the scratch pad is not kept.
+    virtual std::optional<std::string> dataFolder() const { return std::nullopt; }
 };
 
 // What loading found: the entries, where the file lives from now on ("UdirLoc"), and the

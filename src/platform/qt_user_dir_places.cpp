@@ -18,8 +18,8 @@ std::filesystem::path fsPath(const std::string& path) {
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
 }
 
-std::optional<std::string> usersDocumentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+std::optional<std::string> writableFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
     if (folder.isEmpty()) {
         return std::nullopt;
     }
@@ -29,11 +29,15 @@ std::optional<std::string> usersDocumentsFolder() {
 }  // namespace
 
 QtUserDirPlaces::QtUserDirPlaces()
-    : QtUserDirPlaces(usersDocumentsFolder(), QDir::currentPath().toStdString()) {}
+    : QtUserDirPlaces(writableFolder(QStandardPaths::DocumentsLocation),
+                      QDir::currentPath().toStdString(),
+                      writableFolder(QStandardPaths::AppDataLocation)) {}
 
 QtUserDirPlaces::QtUserDirPlaces(std::optional<std::string> documentsFolder,
-                                 std::string workingFolder)
-    : m_documents(std::move(documentsFolder)), m_working(std::move(workingFolder)) {}
+                                 std::string workingFolder, std::optional<std::string> dataFolder)
+    : m_documents(std::move(documentsFolder)),
+      m_working(std::move(workingFolder)),
+      m_data(std::move(dataFolder)) {}
 
 bool QtUserDirPlaces::exists(const std::string& path) const {
     return QFile::exists(qPath(path));

@@ -116,6 +116,9 @@ inline constexpr Text kTextMarkWholeChordToEdit = MELVORE_TEXT(
     "ScratchPad",
     "To edit the attribute of the chord\nyou must mark the whole chord.\nShortcut: Left mouse "
     "button double click just above chord frame.");
+inline constexpr Text kTextKeptScratchPadDamaged =
+    MELVORE_TEXT("ScratchPadStore",
+                 "The Scratch Pad of the last session is damaged and was not restored. Its file:");
 // HTML pages that do not load into the scratch pad, which then stays as it was.
 inline constexpr Text kTextPageIsFretboard = MELVORE_TEXT(
     "HtmlPage", "This page shows a fretboard; only pages of chords load into the Scratch Pad.");

@@ -74,6 +74,8 @@ public:
     // stays where it was.
     void moveEntries(std::span<const int> indices, int target);
 
+    bool operator==(const ScratchPad&) const = default;
+
 private:
     std::vector<ScratchPadEntry> m_entries;
     std::string m_pageTitle = kDefaultPageTitle;

@@ -57,6 +57,24 @@ MELVORE_COMMAND(kExit, {
 
 // --- Edit ----------------------------------------------------------------------------------
 
+// Undo and Redo take back and redo changes of the scratch pad; the main window answers for
+// their state itself.
+MELVORE_COMMAND(kUndo, {
+    .id = 57643,
+    .menu = {MainMenu::Edit, QT_TRANSLATE_NOOP("Command", "&Undo")},
+    .prompt = QT_TRANSLATE_NOOP("Command", "Undo the last action"),
+    .toolTip = QT_TRANSLATE_NOOP("Command", "Undo"),
+    .keys = "Ctrl+Z; Alt+Backspace",
+})
+
+MELVORE_COMMAND(kRedo, {
+    .id = 57644,
+    .menu = {MainMenu::Edit, QT_TRANSLATE_NOOP("Command", "&Redo"), true},
+    .prompt = QT_TRANSLATE_NOOP("Command", "Redo the previously undone action"),
+    .toolTip = QT_TRANSLATE_NOOP("Command", "Redo"),
+    .keys = "Ctrl+Shift+Z",
+})
+
 MELVORE_COMMAND(kCutFromScratchPad, {
     .id = 32813,
     .menu = {MainMenu::Edit, QT_TRANSLATE_NOOP("Command", "Cu&t from Scratch Pad")},
@@ -383,11 +401,6 @@ MELVORE_COMMAND(kCut, {
 MELVORE_COMMAND(kPaste, {
     .id = 57637,
     .keys = "Ctrl+V; Shift+Ins",
-})
-
-MELVORE_COMMAND(kUndo, {
-    .id = 57643,
-    .keys = "Ctrl+Z; Alt+Backspace",
 })
 
 MELVORE_COMMAND(kNextPane, {

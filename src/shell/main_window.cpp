@@ -39,6 +39,7 @@
 #include "shell/note_entry_command.h"
 #include "shell/print_commands.h"
 #include "shell/scratch_pad_attributes.h"
+#include "shell/scratch_pad_undo.h"
 #include "shell/toolbar_icons.h"
 #include "shell/user_directory_commands.h"
 #include "shell/window_placement.h"
@@ -70,14 +71,18 @@ ToolbarGeometry toolbarGeometry(double dpiX) {
 }  // namespace
 
 MainWindow::MainWindow(QSettings& storage, Settings& settings, ChordDocument& doc,
-                       UserDirectoryStore& userDirStore)
+                       UserDirectoryStore& userDirStore, ScratchPadStore& padStore)
     : m_storage(storage),
       m_store(std::make_unique<QSettingsStore>(storage)),
       m_settings(settings),
       m_doc(doc),
       m_userDirStore(userDirStore),
+      m_padStore(padStore),
       m_options(doc, settings) {
     loadSettings();
+    m_padUndo = new ScratchPadUndo(m_doc, this);
+    // A change pushed outside a document command's batch enables Undo all the same.
+    connect(&m_padUndo->stack(), &QUndoStack::indexChanged, this, &MainWindow::updateCommandStates);
     m_view = new PageView(m_doc, m_settings, this);
     setCentralWidget(m_view);
     m_printing = std::make_unique<PrintCommands>(
@@ -136,6 +141,7 @@ void MainWindow::finishStartUp() {
     m_view->startUp();
     m_doc.finishStartUp();
     loadUserDirectory();
+    restoreScratchPad();
     emit startedUp();
 }
 
@@ -163,6 +169,58 @@ void MainWindow::saveUserDirectory() {
     if (const Result<void> saved = m_userDirStore.save(m_doc.userDirectory()); !saved) {
         showMessage(userMessage(saved.error()), QMessageBox::Warning);
     }
+}
+
+void MainWindow::restoreScratchPad() {
+    const ScratchPadRestore restore = m_padStore.load();
+    if (restore.kept) {
+        m_doc.restoreScratchPad(restore.kept->pad);
+        m_padUndo->restored(restore.kept->pageEdited);
+    }
+    if (restore.warning) {
+        showMessage(*restore.warning, QMessageBox::Warning);
+    }
+}
+
+void MainWindow::keepScratchPad() {
+    const ScratchPad& pad = m_doc.scratchPad();
+    const KeptScratchPad kept{pad, !pad.pagePath().empty() && m_padUndo->pageEdited()};
+    if (const Result<void> saved = m_padStore.save(kept); !saved) {
+        showMessage(userMessage(saved.error()), QMessageBox::Warning);
+    }
+}
+
+bool MainWindow::pageSavedOrDiscarded() {
+    const std::string& path = m_doc.scratchPad().pagePath();
+    if (path.empty() || !m_padUndo->pageEdited()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, kAppTitle,
+                    tr("The Scratch Pad has changed since it was loaded from or saved to its "
+                       "page:\n%1\n\nSave the page?")
+                        .arg(QString::fromStdString(path)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (runModal(box)) {
+        case QMessageBox::Save:
+            break;
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+    // The page is written from the scratch pad, whichever view is shown.
+    const bool shown = m_doc.scratchPadMode();
+    if (!shown) {
+        m_doc.toggleScratchPad();
+    }
+    const std::optional<std::string> warning =
+        runSaveHtml(this, m_doc, m_settings.record(), m_view->faces());
+    if (!shown) {
+        m_doc.toggleScratchPad();
+    }
+    warnIfAny(warning);
+    return !warning;
 }
 
 // --- Commands ------------------------------------------------------------------------------
@@ -290,6 +348,12 @@ CommandState MainWindow::stateOf(const Command& command) const {
     if (&command == &cmd::kViewStatusBar) {
         return {true, m_statusBar != nullptr && m_statusBar->isVisible()};
     }
+    if (&command == &cmd::kUndo) {
+        return {m_padUndo->canUndo(), false};
+    }
+    if (&command == &cmd::kRedo) {
+        return {m_padUndo->canRedo(), false};
+    }
     return command.stateIn(m_doc);
 }
 
@@ -324,6 +388,8 @@ void MainWindow::createHandlers() {
     ChordDocument& doc = m_doc;
     m_handlers = {
         {cmd::kExit.id, [this] { close(); }},
+        {cmd::kUndo.id, [this] { m_padUndo->undo(); }},
+        {cmd::kRedo.id, [this] { m_padUndo->redo(); }},
         // Add in the note-entry sheet files the chord through the Add Chord dialog over the sheet.
         {cmd::kMelvore.id,
          [this] {
@@ -437,7 +503,12 @@ void MainWindow::openDonationPage() {
 // --- Shut-down -----------------------------------------------------------------------------
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!pageSavedOrDiscarded()) {
+        event->ignore();
+        return;
+    }
     saveUserDirectory();
+    keepScratchPad();
     const QByteArray geometry = saveGeometry();
     m_settings.change([&geometry](SettingsRecord& record) {
         record.windowPlacement.assign(geometry.begin(), geometry.end());

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "document/chord_document.h"
+#include "files/scratch_pad_store.h"
 #include "files/user_directory_store.h"
 #include "shell/command.h"
 #include "shell/options_command.h"
@@ -26,6 +27,7 @@ class MainStatusBar;
 class MenuLetterKeys;
 class PrintCommands;
 class QSettingsStore;
+class ScratchPadUndo;
 
 // The main window: menus, toolbar and status bar around the one view. It reads the settings
 // when it is made and writes them when it closes, runs every command on the document, and
@@ -33,10 +35,9 @@ class QSettingsStore;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The settings, the document and the user directory store must outlive the window (see
-    // MelvoreApp).
+    // The settings, the document and the stores must outlive the window (see MelvoreApp).
     MainWindow(QSettings& storage, Settings& settings, ChordDocument& doc,
-               UserDirectoryStore& userDirStore);
+               UserDirectoryStore& userDirStore, ScratchPadStore& padStore);
     ~MainWindow() override;
 
     ChordDocument& document() { return m_doc; }
@@ -48,6 +49,7 @@ public:
     PageView* view() const { return m_view; }
     OptionsCommand& options() { return m_options; }
     PrintCommands& printing() { return *m_printing; }
+    ScratchPadUndo& scratchPadUndo() { return *m_padUndo; }
 
 signals:
     // The document has finished its start-up, right after the window was first shown.
@@ -76,6 +78,11 @@ private:
     // When the document's contents go: at Ctrl+N and at close.
     void saveUserDirectory();
     void saveSettingsFile();
+    // The scratch pad of the last run, at start-up, and this run's, at close.
+    void restoreScratchPad();
+    void keepScratchPad();
+    // At close: whether to go on, after asking to save a page whose scratch pad has changed.
+    bool pageSavedOrDiscarded();
     void updateCommandStates();
     CommandState stateOf(const Command& command) const;
 
@@ -95,7 +102,9 @@ private:
     Settings& m_settings;
     ChordDocument& m_doc;
     UserDirectoryStore& m_userDirStore;
+    ScratchPadStore& m_padStore;
     OptionsCommand m_options;
+    ScratchPadUndo* m_padUndo = nullptr;
     Subscription m_documentSubscription;
     bool m_startUpQueued = false;
     PageView* m_view = nullptr;

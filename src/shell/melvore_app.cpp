@@ -12,9 +12,10 @@ MelvoreApp::MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces,
                        std::unique_ptr<MidiOut> midi)
     : m_midi(std::move(midi)),
       m_userDirStore(m_files, userDirPlaces),
+      m_padStore(m_files, userDirPlaces),
       m_web(makeSystemHttpsFetch()) {
     m_doc.connectMidiOut(*m_midi);
-    m_window = std::make_unique<MainWindow>(storage, m_settings, m_doc, m_userDirStore);
+    m_window = std::make_unique<MainWindow>(storage, m_settings, m_doc, m_userDirStore, m_padStore);
     m_ui.setWindow(m_window.get());
     m_updates = std::make_unique<UpdateCommand>(m_settings, *m_web, SystemClock().localNow(),
                                                 m_window.get());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "document/chord_document.h"
+#include "files/scratch_pad_store.h"
 #include "files/user_directory_store.h"
 #include "platform/qt_text_files.h"
 #include "settings/settings.h"
@@ -22,8 +23,8 @@ class UpdateCommand;
 class MelvoreApp {
 public:
     // `storage` keeps the settings between runs and `userDirPlaces` says where the user
-    // directory file lives; both must outlive the application. The document plays through
-    // `midi`.
+    // directory file and the kept scratch pad live; both must outlive the application. The document
+    // plays through `midi`.
     MelvoreApp(QSettings& storage, UserDirPlaces& userDirPlaces, std::unique_ptr<MidiOut> midi);
     ~MelvoreApp();
     MelvoreApp(const MelvoreApp&) = delete;
@@ -42,6 +43,7 @@ private:
     ChordDocument m_doc{m_settings, m_ui};
     QtTextFiles m_files;
     UserDirectoryStore m_userDirStore;
+    ScratchPadStore m_padStore;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<HttpsFetch> m_web;
     std::unique_ptr<UpdateCommand> m_updates;

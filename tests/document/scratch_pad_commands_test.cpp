@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "dialog_rules/entry_attributes.h"
 #include "document_fixture.h"
 #include "resources/strings.h"
 
@@ -209,6 +212,96 @@ TEST_F(ScratchPadCommandsTest, ClearEmptiesThePadWithItsTitleAndTheMark) {
     EXPECT_EQ(doc.scratchPad().pageTitle(), "Scratch Pad");
     EXPECT_FALSE(doc.scratchPad().changed());
     EXPECT_FALSE(doc.somethingMarked());
+}
+
+// What the window's Undo needs: every command that changes the pad tells the pad before and
+// after it, once; one that changes nothing tells nothing.
+TEST_F(ScratchPadCommandsTest, EveryChangeOfThePadTellsThePadBeforeAndAfter) {
+    using Titles = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        std::optional<Titles> after;  // nothing: nothing told
+    };
+    const Case cases[] = {
+        {"copy in",
+         [this] {
+             doc.toggleScratchPad();
+             doc.chooseDirectoryChord(kRootC, 0, false);
+             markBlock({0, 0, 0, 0});
+             doc.copyToScratchPad();
+         },
+         Titles{"0", "1", "2", "C major_1"}},
+        {"cut",
+         [this] {
+             markBlock({0, 1, 0, 1});
+             doc.cutFromScratchPad();
+         },
+         Titles{"0", "2"}},
+        {"cut of nothing",
+         [this] {
+             doc.clearMark();
+             doc.cutFromScratchPad();
+         },
+         std::nullopt},
+        {"drop",
+         [this] {
+             markBlock({0, 0, 0, 0});
+             doc.dropMarkedEntries(3);
+         },
+         Titles{"1", "2", "0"}},
+        {"drop onto itself",
+         [this] {
+             markBlock({0, 0, 0, 0});
+             doc.dropMarkedEntries(0);
+         },
+         std::nullopt},
+        {"clear", [this] { doc.clear(); }, Titles{}},
+        {"attributes",
+         [this] {
+             EntryAttributes attributes = attributesOf(doc.scratchPad(), 1, false);
+             attributes.upperTitle = "edited";
+             doc.changeScratchPadAttributes(1, attributes);
+         },
+         Titles{"0", "edited", "2"}},
+        {"attributes unchanged",
+         [this] { doc.changeScratchPadAttributes(1, attributesOf(doc.scratchPad(), 1, false)); },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (!doc.scratchPadMode()) {
+            doc.toggleScratchPad();
+        }
+        doc.clear();
+        fillScratchPad(3);
+        const ScratchPad before = doc.scratchPad();
+        std::optional<Titles> told;
+        const Subscription edits = doc.subscribeScratchPadEdits([&](const ScratchPadEdit& edit) {
+            EXPECT_EQ(edit.before, before) << c.what;
+            EXPECT_EQ(edit.after, doc.scratchPad()) << c.what;
+            EXPECT_EQ(edit.kind, ScratchPadEditKind::Changed) << c.what;
+            EXPECT_FALSE(told.has_value()) << c.what << ": told twice";
+            told = titles();
+        });
+        c.command();
+        EXPECT_EQ(told, c.after) << c.what;
+    }
+}
+
+TEST_F(ScratchPadCommandsTest, RestoringThePadTellsTheViewsButNoEdit) {
+    fillScratchPad(2);
+    const ScratchPad two = doc.scratchPad();
+    fillScratchPad(1);
+    doc.toggleScratchPad();
+    markBlock({0, 0, 0, 0});
+    int told = 0;
+    const Subscription edits = doc.subscribeScratchPadEdits([&](const ScratchPadEdit&) { ++told; });
+    changes.clear();
+    doc.restoreScratchPad(two);
+    EXPECT_EQ(doc.scratchPad(), two);
+    EXPECT_FALSE(doc.somethingMarked());
+    EXPECT_EQ(changes, std::vector<Change>{Change::Mark | Change::ScratchPad});
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(ScratchPadCommandsTest, SmallMarksMarkNothing) {

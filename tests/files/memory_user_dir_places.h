@@ -41,7 +41,10 @@ public:
         return !failing.contains(path);
     }
 
+    std::optional<std::string> dataFolder() const override { return data; }
+
     std::optional<std::string> documents = "/home/u/Documents";
+    std::optional<std::string> data = "/home/u/.local/share/Daskor/Melvore";
     std::string working = "/opt/melvore";
     std::set<std::string> failing;
     std::set<std::string> folders;  // the folders it was asked to make

@@ -61,8 +61,8 @@ private slots:
             (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
                          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
         QCOMPARE(menuTexts(menus[1]->menu()),
-                 (QStringList{"Cu&t from Scratch Pad", "&Copy to Clipboard\tCtrl+C",
-                              "Copy to Sc&ratch Pad\tCtrl+R", "-",
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t from Scratch Pad",
+                              "&Copy to Clipboard\tCtrl+C", "Copy to Sc&ratch Pad\tCtrl+R", "-",
                               "&Attributes of Scratch Pad Chord..."}));
         QCOMPARE(menuTexts(menus[3]->menu()),
                  (QStringList{"&Toolbar", "&Status Bar", "C&hord Display", "&Fretboard",
@@ -287,8 +287,9 @@ private slots:
         ChordDocument doc(settings, ui);
         QtTextFiles files;
         UserDirectoryStore userDirStore(files, m_userDirPlaces);
+        ScratchPadStore padStore(files, m_userDirPlaces);
         {
-            MainWindow window(*m_storage, settings, doc, userDirStore);
+            MainWindow window(*m_storage, settings, doc, userDirStore, padStore);
             window.show();
             QTRY_VERIFY(doc.startedUp());
             window.runCommand(cmd::kFretboard);

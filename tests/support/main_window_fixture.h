@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,13 +15,14 @@
 
 namespace melvore::test {
 
-// Base of Qt tests of the main window: the program on a settings file and a documents folder
-// of its own, which the test may write beforehand or read afterwards. Its working folder is
-// the same temporary folder.
+// Base of Qt tests of the main window: the program on a settings file, a documents folder and
+// a data folder of its own, which the test may write beforehand or read afterwards. Its
+// working folder is the same temporary folder.
 class MainWindowFixture : public QObject {
 protected:
     QString settingsPath() const { return m_dir.filePath("Melvore.conf"); }
     QString documentsPath() const { return m_dir.filePath("Documents"); }
+    QString dataPath() const { return m_dir.filePath("Data"); }
 
     void openSettings() {
         m_storage = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
@@ -67,15 +69,17 @@ protected:
         m_app.reset();
     }
 
-    // Drops the program and the settings file.
+    // Drops the program, the settings file and the scratch pad kept for the next run.
     void discardAll() {
         dropApp();
         m_storage.reset();
         QFile::remove(settingsPath());
+        QDir(dataPath()).removeRecursively();
     }
 
     QTemporaryDir m_dir;
-    QtUserDirPlaces m_userDirPlaces{documentsPath().toStdString(), m_dir.path().toStdString()};
+    QtUserDirPlaces m_userDirPlaces{documentsPath().toStdString(), m_dir.path().toStdString(),
+                                    dataPath().toStdString()};
     std::unique_ptr<QSettings> m_storage;
     std::unique_ptr<MelvoreApp> m_app;
     std::optional<EdgeError> m_openFailure;
