@@ -96,8 +96,14 @@ bool sameEntry(const ScratchPadEntry& before, const ScratchPadEntry& after) {
            after.fingerWord == before.fingerWord && titlesKept;
 }
 
+// A page whose records do not start with the first one carries no name of its own; a saved
+// page always does.
+bool sameName(const LoadedPage& before, const LoadedPage& after) {
+    return before.loadedName.empty() || after.loadedName == before.loadedName;
+}
+
 bool samePad(const LoadedPage& before, const LoadedPage& after) {
-    if (after.pageTitle != before.pageTitle || after.loadedName != before.loadedName ||
+    if (after.pageTitle != before.pageTitle || !sameName(before, after) ||
         after.entries.size() != before.entries.size()) {
         return false;
     }
