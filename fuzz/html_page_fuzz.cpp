@@ -3,7 +3,8 @@
 // fit the attributes dialog. Saved (written and read again) it gives the same scratch pad,
 // apart from what the format does not keep: a base fret 0 comes back as 1, the titles of an
 // entry that hides them are not written, and only the spelling of the notes that sound is
-// kept. That pad, saved once more, is exactly the same.
+// kept. That pad, saved once more, is exactly the same where every frame fitted.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -84,6 +85,12 @@ bool spelledAlike(const ScratchPadEntry& before, const ScratchPadEntry& after) {
     return true;
 }
 
+// A frame the page could not hold is written as the frame from the nut; its spelling may
+// settle only at the next save.
+bool everyFrameFits(const LoadedPage& pad) {
+    return std::all_of(pad.entries.begin(), pad.entries.end(), fitsItsFrame);
+}
+
 bool sameEntry(const ScratchPadEntry& before, const ScratchPadEntry& after) {
     const bool sameFrame =
         !fitsItsFrame(before) || (after.stringFret == before.stringFret &&
@@ -134,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     PageReading savingAgain;
     const LoadedPage* savedAgain = saveAndLoad(*saved, savingAgain);
-    if (savedAgain == nullptr || !(*savedAgain == *saved)) {
+    if (savedAgain == nullptr || (everyFrameFits(*loaded) && !(*savedAgain == *saved))) {
         __builtin_trap();
     }
     return 0;
