@@ -95,7 +95,9 @@ std::optional<std::string> writePage(ChordDocument& doc, const SettingsRecord& s
         return userMessage({EdgeErrorKind::FileWrite, pdf.toStdString()});
     }
     if (doc.scratchPadMode()) {
-        doc.changeScratchPad([&pdf](ScratchPad& pad) { pad.setPagePdf(pdf.toStdString()); });
+        // Part of the save: the pad still holds what its page holds.
+        doc.changeScratchPad([&pdf](ScratchPad& pad) { pad.setPagePdf(pdf.toStdString()); },
+                             ScratchPadEditKind::PageSaved);
     }
     return std::nullopt;
 }

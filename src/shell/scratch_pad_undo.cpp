@@ -25,9 +25,11 @@ public:
 
 private:
     void apply(ScratchPad pad) {
-        // A page saved with Save As since stays the page, unless this change chose the page.
+        // A page saved with Save As since stays the page, and its PDF the PDF, unless this
+        // change chose the page.
         if (!m_pageLoaded) {
             pad.setPagePath(m_doc.scratchPad().pagePath());
+            pad.setPagePdf(m_doc.scratchPad().pagePdf());
         }
         m_doc.restoreScratchPad(pad);
     }

@@ -207,6 +207,26 @@ private slots:
         QVERIFY(asked);
     }
 
+    // Save writes the page and the PDF beside it: the pad then holds what its page holds, and
+    // the next Undo takes back the last change of the pad, not the save.
+    void aSavedPageHoldsThePad() {
+        writePage("songs.html", 3);
+        QVERIFY(loadPage("songs.html"));
+        EntryAttributes attributes = attributesOf(doc().scratchPad(), 2, false);
+        attributes.upperTitle = "two";
+        attributes.showPageTitle = m_app->settings()->pageTitle;
+        doc().changeScratchPadAttributes(2, attributes);
+        m_window->runCommand(cmd::kSave);
+        QVERIFY(QFile::exists(file("songs.pdf")));
+        QVERIFY(!m_window->scratchPadUndo().pageEdited());
+        m_window->runCommand(cmd::kUndo);
+        QCOMPARE(titles(doc()), (QStringList{"0", "1", "2"}));
+        QCOMPARE(doc().scratchPad().pagePdf(), file("songs.pdf").toStdString());
+        bool asked = false;
+        QVERIFY(!closeAnswering(QMessageBox::Cancel, &asked));
+        QVERIFY(asked);
+    }
+
     void aDamagedKeptPadRestoresNothingAndSaysSo() {
         fillScratchPad(2);
         QVERIFY(m_window->close());
