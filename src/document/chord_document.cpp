@@ -350,10 +350,7 @@ void ChordDocument::finishChordChange(ChordSource source) {
 void ChordDocument::clear() {
     const Batch batch(*this);
     if (m_scratchPadMode) {
-        const ScratchPad before = m_scratchPad;
-        m_scratchPad.clear();
-        notify(Change::ScratchPad);
-        reportScratchPadEdit(before);
+        changeScratchPad([](ScratchPad& pad) { pad.clear(); });
     } else if (!historyOn()) {
         m_noteMask = 0;
         findVoicings(m_noteMask);
@@ -449,11 +446,12 @@ void ChordDocument::restoreScratchPad(const ScratchPad& pad) {
 }
 
 void ChordDocument::scratchPadSaved(const std::string& path) {
-    const ScratchPad before = m_scratchPad;
-    m_scratchPad.setPagePath(path);
-    m_scratchPad.setChanged(false);
-    notify(Change::ScratchPad);
-    reportScratchPadEdit(before, ScratchPadEditKind::PageSaved);
+    changeScratchPad(
+        [&path](ScratchPad& pad) {
+            pad.setPagePath(path);
+            pad.setChanged(false);
+        },
+        ScratchPadEditKind::PageSaved);
 }
 
 void ChordDocument::reportScratchPadEdit(const ScratchPad& before, ScratchPadEditKind kind) {

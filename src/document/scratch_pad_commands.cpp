@@ -78,26 +78,25 @@ ScratchPadCopy ChordDocument::copyToScratchPad() {
         static_cast<int>(marked.positions.size()) == ScratchPad::kCapacity) {
         return ScratchPadCopy::Ignored;
     }
-    const ScratchPad before = m_scratchPad;
     const int perPage = chordSize().chordsPerPage;
     const std::string name = leadingCharacters(m_chordName, kCopiedNameLength);
-    int number = 0;
-    for (const int position : marked.positions) {
-        const Voicing fingering = voicing(m_currentPage * perPage + position);
-        ScratchPadEntry entry;
-        for (int string = 0; string < kStringCount; ++string) {
-            entry.stringFret[string] = fingering.frets[string];
+    changeScratchPad([&](ScratchPad& pad) {
+        int number = 0;
+        for (const int position : marked.positions) {
+            const Voicing fingering = voicing(m_currentPage * perPage + position);
+            ScratchPadEntry entry;
+            for (int string = 0; string < kStringCount; ++string) {
+                entry.stringFret[string] = fingering.frets[string];
+            }
+            entry.baseFret = fingering.window;
+            entry.flatFlags = m_flatFlags;
+            entry.showTitle = m_settings->chordTitle;
+            entry.upperTitle = name + "_" + std::to_string(++number);
+            if (!pad.append(std::move(entry))) {
+                break;  // the rest does not fit
+            }
         }
-        entry.baseFret = fingering.window;
-        entry.flatFlags = m_flatFlags;
-        entry.showTitle = m_settings->chordTitle;
-        entry.upperTitle = name + "_" + std::to_string(++number);
-        if (!m_scratchPad.append(std::move(entry))) {
-            break;  // the rest does not fit
-        }
-    }
-    notify(Change::ScratchPad);
-    reportScratchPadEdit(before);
+    });
     return ScratchPadCopy::Copied;
 }
 
@@ -111,10 +110,7 @@ void ChordDocument::cutFromScratchPad() {
         return;
     }
     const Batch batch(*this);
-    const ScratchPad before = m_scratchPad;
-    m_scratchPad.removeEntries(marked.positions);
-    notify(Change::ScratchPad);
-    reportScratchPadEdit(before);
+    changeScratchPad([&marked](ScratchPad& pad) { pad.removeEntries(marked.positions); });
 }
 
 std::optional<int> ChordDocument::chooseScratchPadAttributesEntry() {
@@ -134,10 +130,9 @@ void ChordDocument::dropMarkedEntries(int target) {
     if (target < 0 || dragged.positions.empty()) {
         return;
     }
-    const ScratchPad before = m_scratchPad;
-    m_scratchPad.moveEntries(dragged.positions, std::min(target, m_scratchPad.count()));
-    notify(Change::ScratchPad);
-    reportScratchPadEdit(before);
+    changeScratchPad([&dragged, target](ScratchPad& pad) {
+        pad.moveEntries(dragged.positions, std::min(target, pad.count()));
+    });
 }
 
 }  // namespace melvore
