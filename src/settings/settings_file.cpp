@@ -103,8 +103,8 @@ std::string escapedValue(std::string_view value, bool isText) {
     return result;
 }
 
-std::string valueText(const std::variant<std::int32_t, std::string, SettingsBytes>& value) {
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+std::string valueText(const StoredValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
         return std::to_string(*number);
     }
     if (const auto* text = std::get_if<std::string>(&value)) {
@@ -137,48 +137,21 @@ const SettingsFile::Value* SettingsFile::find(std::string_view section,
 
 std::optional<std::int32_t> SettingsFile::readInt(std::string_view section,
                                                   std::string_view name) const {
-    const Value* value = find(section, name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* number = std::get_if<std::int32_t>(value)) {
-        return *number;
-    }
-    if (const auto* text = std::get_if<std::string>(value)) {
-        return storedIntegerFromText(*text);
-    }
-    return std::nullopt;
+    return storedInteger(find(section, name));
 }
 
 std::optional<std::string> SettingsFile::readString(std::string_view section,
                                                     std::string_view name) const {
-    const Value* value = find(section, name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* number = std::get_if<std::int32_t>(value)) {
-        return std::to_string(*number);
-    }
-    if (const auto* text = std::get_if<std::string>(value)) {
-        return *text;
-    }
-    return std::nullopt;
+    return storedString(find(section, name));
 }
 
 std::optional<SettingsBytes> SettingsFile::readBinary(std::string_view section,
                                                       std::string_view name) const {
-    const Value* value = find(section, name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* bytes = std::get_if<SettingsBytes>(value)) {
-        return *bytes;
-    }
-    return std::nullopt;
+    return storedBytes(find(section, name));
 }
 
 void SettingsFile::writeInt(std::string_view section, std::string_view name, std::int32_t value) {
-    m_values[keyOf(section, name)] = value;
+    m_values[keyOf(section, name)] = std::int64_t{value};
 }
 
 void SettingsFile::writeString(std::string_view section, std::string_view name,

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <variant>
 
 #include "settings/settings_store.h"
 
@@ -30,7 +29,7 @@ public:
     std::string text() const;
 
 private:
-    using Value = std::variant<std::int32_t, std::string, SettingsBytes>;
+    using Value = StoredValue;
     // A file's group and the key within it, as QSettings splits "Midi\\Output"/"Name" into
     // the group "Midi" and the key "Output/Name".
     using Key = std::pair<std::string, std::string>;

@@ -26,4 +26,40 @@ std::optional<std::int32_t> storedIntegerFromText(std::string_view text) {
     return storedIntegerFromNumber(value);
 }
 
+std::optional<std::int32_t> storedInteger(const StoredValue* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* number = std::get_if<std::int64_t>(value)) {
+        return storedIntegerFromNumber(*number);
+    }
+    if (const auto* text = std::get_if<std::string>(value)) {
+        return storedIntegerFromText(*text);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> storedString(const StoredValue* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* text = std::get_if<std::string>(value)) {
+        return *text;
+    }
+    if (const auto* number = std::get_if<std::int64_t>(value)) {
+        return std::to_string(*number);
+    }
+    return std::nullopt;
+}
+
+std::optional<SettingsBytes> storedBytes(const StoredValue* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* bytes = std::get_if<SettingsBytes>(value)) {
+        return *bytes;
+    }
+    return std::nullopt;
+}
+
 }  // namespace melvore

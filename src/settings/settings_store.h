@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace melvore {
@@ -44,5 +45,13 @@ std::optional<std::int32_t> storedIntegerFromNumber(std::int64_t value);
 // A stored text as a 32-bit word when it is a whole decimal number ("-12", "3025"), within
 // the range above. Spaces, a plus sign, fractions, exponents and hex give nothing.
 std::optional<std::int32_t> storedIntegerFromText(std::string_view text);
+
+// A value as a store in memory keeps it: a number, a text or bytes.
+using StoredValue = std::variant<std::int64_t, std::string, SettingsBytes>;
+
+// The readings above of a kept value, for a store in memory; nothing for no value.
+std::optional<std::int32_t> storedInteger(const StoredValue* value);
+std::optional<std::string> storedString(const StoredValue* value);
+std::optional<SettingsBytes> storedBytes(const StoredValue* value);
 
 }  // namespace melvore

@@ -21,44 +21,17 @@ const MemorySettingsStore::Value* MemorySettingsStore::find(std::string_view sec
 
 std::optional<std::int32_t> MemorySettingsStore::readInt(std::string_view section,
                                                          std::string_view name) const {
-    const Value* value = find(section, name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* number = std::get_if<std::int64_t>(value)) {
-        return storedIntegerFromNumber(*number);
-    }
-    if (const auto* text = std::get_if<std::string>(value)) {
-        return storedIntegerFromText(*text);
-    }
-    return std::nullopt;
+    return storedInteger(find(section, name));
 }
 
 std::optional<std::string> MemorySettingsStore::readString(std::string_view section,
                                                            std::string_view name) const {
-    const Value* value = find(section, name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* text = std::get_if<std::string>(value)) {
-        return *text;
-    }
-    if (const auto* number = std::get_if<std::int64_t>(value)) {
-        return std::to_string(*number);
-    }
-    return std::nullopt;
+    return storedString(find(section, name));
 }
 
 std::optional<SettingsBytes> MemorySettingsStore::readBinary(std::string_view section,
                                                              std::string_view name) const {
-    const Value* value = find(section, name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* bytes = std::get_if<SettingsBytes>(value)) {
-        return *bytes;
-    }
-    return std::nullopt;
+    return storedBytes(find(section, name));
 }
 
 void MemorySettingsStore::writeInt(std::string_view section, std::string_view name,

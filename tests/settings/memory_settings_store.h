@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "settings/settings_store.h"
 
@@ -14,7 +13,7 @@ namespace melvore {
 // included, to see how the readers cope with it.
 class MemorySettingsStore : public SettingsStore {
 public:
-    using Value = std::variant<std::int64_t, std::string, SettingsBytes>;
+    using Value = StoredValue;
     using Key = std::pair<std::string, std::string>;  // section, value name
 
     void set(std::string_view section, std::string_view name, Value value);
