@@ -59,16 +59,19 @@ void NoteScheduler::run() {
             m_wake.wait_until(lock, next.time);
         } else {
             lock.unlock();
-            {
-                const std::lock_guard sinkLock(m_sinkMutex);
-                lock.lock();
-                takeDue(messages);
-                lock.unlock();
-                sendAll(messages);
-            }
+            sendDue(messages);
             lock.lock();
         }
     }
+}
+
+void NoteScheduler::sendDue(std::vector<Message>& messages) {
+    const std::lock_guard sinkLock(m_sinkMutex);
+    {
+        const std::lock_guard lock(m_mutex);
+        takeDue(messages);
+    }
+    sendAll(messages);
 }
 
 void NoteScheduler::takeDue(std::vector<Message>& messages) {

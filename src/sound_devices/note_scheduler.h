@@ -52,6 +52,8 @@ private:
     };
 
     void run();
+    // Sends what is due; called without m_mutex.
+    void sendDue(std::vector<Message>& messages);
     void takeDue(std::vector<Message>& messages);
     void sendAll(const std::vector<Message>& messages);
 
