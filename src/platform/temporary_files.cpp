@@ -5,18 +5,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
-#include <cstdlib>
+#include <cerrno>
+#include <string_view>
 
 namespace melvore {
 
 namespace {
 
-constexpr int kRandomLength = 6;  // the X's of mkostemp's pattern
+constexpr int kRandomLength = 6;  // as in QSaveFile's names
 
-// Whether `text` is what mkostemp puts in place of the X's. A name of the user's own, such as
-// "song.html.backup", is left alone: the random part of ours nearly always holds a digit or a
-// capital, and one that does not is removed at a later save.
+// Whether `text` is the random part of a temporary's name: six letters and digits, of which
+// one at least is a digit or a capital. A name of the user's own, such as "song.html.backup",
+// is no temporary. Ours always have such a part; QSaveFile's (of earlier versions) nearly
+// always.
 bool isRandomPart(const QString& text) {
     const auto ascii = [](QChar c) { return c.unicode() < 128; };
     return text.size() == kRandomLength &&
@@ -28,9 +31,26 @@ bool isRandomPart(const QString& text) {
 }  // namespace
 
 int makeTemporaryBeside(const std::string& path, std::string& temporary) {
-    temporary = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString() + '.' +
-                std::string(kRandomLength, 'X');
-    return ::mkostemp(temporary.data(), O_CLOEXEC);
+    static constexpr std::string_view kSymbols =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string start =
+        QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString() + '.';
+    QRandomGenerator& random = *QRandomGenerator::global();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString part;
+        while (!isRandomPart(part)) {
+            part.clear();
+            for (int i = 0; i < kRandomLength; ++i) {
+                part += QLatin1Char(kSymbols[random.bounded(static_cast<int>(kSymbols.size()))]);
+            }
+        }
+        temporary = start + part.toStdString();
+        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 void removeStaleTemporaries(const std::string& path) {

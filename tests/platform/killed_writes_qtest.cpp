@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,9 +34,10 @@ private slots:
 private:
     QString filePath(const QString& name) const { return m_dir->filePath(name); }
     QByteArray bytesOf(const QString& name) const;
-    // Runs `write` (the n-th write gets n) over and over in a child process and kills it at a
-    // random moment, `kills` times; `check` looks at the files after each kill.
-    void killRepeatedly(const std::function<void(int)>& write, const std::function<void()>& check);
+    // Runs `write` (the n-th write gets n, and says whether it worked) over and over in a child
+    // process and kills it at a random moment, a few hundred times; `check` looks at the files
+    // after each kill.
+    void killRepeatedly(const std::function<bool(int)>& write, const std::function<void()>& check);
     QStringList namesInFolder() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -57,7 +59,12 @@ std::string_view view(const QByteArray& bytes) {
 }  // namespace
 
 void KilledWritesTest::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
+    // On a disk in memory where there is one: the kills test the writes' order, not the disk,
+    // and flushing to a real disk would make a few hundred kills take minutes.
+    const QString memory = QStringLiteral("/dev/shm");
+    m_dir = QFileInfo(memory).isWritable()
+                ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/melvore-XXXXXX"))
+                : std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
@@ -70,13 +77,13 @@ QStringList KilledWritesTest::namesInFolder() const {
     return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-void KilledWritesTest::killRepeatedly(const std::function<void(int)>& write,
+void KilledWritesTest::killRepeatedly(const std::function<bool(int)>& write,
                                       const std::function<void()>& check) {
     // The kills fall anywhere within a few writes' time.
     QElapsedTimer timer;
     timer.start();
-    write(0);
-    write(1);
+    QVERIFY(write(0));
+    QVERIFY(write(1));
     const qint64 span = std::max<qint64>(2 * timer.nsecsElapsed() / 1000, 200);
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = ::fork();
@@ -113,26 +120,25 @@ void KilledWritesTest::aKilledWriteLeavesAWholeFile() {
         const QByteArray bytes = contents(turn);
         switch (kind) {
             case 0:
-                QtTextFiles().write(path, view(bytes));
-                break;
+                return QtTextFiles().write(path, view(bytes)).ok();
             case 1:
-                writeDrawnFile(path, bytes);
-                break;
+                return writeDrawnFile(path, bytes).ok();
             default:
                 // A printer writes its own file, a piece at a time.
-                writeFileProvenThrough(
-                    path,
-                    [&](const std::string& temporary) {
-                        QFile file(QString::fromStdString(temporary));
-                        if (!file.open(QIODevice::WriteOnly)) {
-                            return false;
-                        }
-                        for (qsizetype at = 0; at < bytes.size(); at += 4096) {
-                            file.write(bytes.mid(at, 4096));
-                        }
-                        return file.flush();
-                    },
-                    [&](std::string_view written) { return written == view(bytes); });
+                return writeFileProvenThrough(
+                           path,
+                           [&](const std::string& temporary) {
+                               QFile file(QString::fromStdString(temporary));
+                               if (!file.open(QIODevice::WriteOnly)) {
+                                   return false;
+                               }
+                               for (qsizetype at = 0; at < bytes.size(); at += 4096) {
+                                   file.write(bytes.mid(at, 4096));
+                               }
+                               return file.flush();
+                           },
+                           [&](std::string_view written) { return written == view(bytes); })
+                    .ok();
         }
     };
     killRepeatedly(write, [&] {
@@ -140,7 +146,7 @@ void KilledWritesTest::aKilledWriteLeavesAWholeFile() {
         QVERIFY2(now == contents(0) || now == contents(1),
                  qPrintable(QStringLiteral("%1 bytes").arg(now.size())));
     });
-    write(2);
+    QVERIFY(write(2));
     QCOMPARE(namesInFolder(), QStringList{name});
 }
 
@@ -160,7 +166,7 @@ void KilledWritesTest::aKilledUserDirectorySaveLeavesTheFileAndAWholeBackup() {
         directory.assign(turn % 2 == 0 ? one : two);
         directory.add("Changed", 5, 0);
         directory.remove(directory.entries().size() - 1);
-        QVERIFY(store.save(directory).ok());
+        return store.save(directory).ok();
     };
     const auto whole = [&](const QString& name) {
         const QByteArray now = bytesOf(name);
@@ -171,7 +177,7 @@ void KilledWritesTest::aKilledUserDirectorySaveLeavesTheFileAndAWholeBackup() {
         QVERIFY2(whole(QStringLiteral("UserDir.mv")), qPrintable(bytesOf("UserDir.mv")));
         QVERIFY2(whole(QStringLiteral("UserDir.mv!")), qPrintable(bytesOf("UserDir.mv!")));
     });
-    save(0);
+    QVERIFY(save(0));
     QCOMPARE(namesInFolder(),
              (QStringList{QStringLiteral("UserDir.mv"), QStringLiteral("UserDir.mv!")}));
 }
