@@ -10,6 +10,7 @@
 #include "shell/print_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/pdf_pages.h"
+#include "support/small_disk.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -171,6 +172,52 @@ private slots:
         QVERIFY(accept.passed());
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(QString::fromStdString(messages[0]).startsWith("Printing failed\n"));
+    }
+
+    void aFullOrReadOnlyDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("free");  // bytes, or -1 for a read-only disk
+        QTest::newRow("0 bytes free") << 0;
+        QTest::newRow("4 KB free") << 4096;
+        QTest::newRow("8 KB free") << 8192;
+        QTest::newRow("read-only") << -1;
+    }
+
+    // The printer itself writes no more than the disk takes and reports no error.
+    void aFullOrReadOnlyDiskKeepsTheOldFile() {
+        QFETCH(int, free);
+        choose37Fingerings(6);
+        const QString folder = m_dir.filePath("disk");
+        QVERIFY(QDir().mkpath(folder));
+        melvore::test::SmallDisk disk(folder);
+        const QString path = folder + "/chords.pdf";
+        const QByteArray old(3000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+            QSKIP(qPrintable(*unavailable));
+        }
+        std::vector<std::string> messages;
+        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
+                               [&messages](const std::string& text) { messages.push_back(text); });
+        commands.printer().setOutputFormat(QPrinter::PdfFormat);
+        commands.printer().setOutputFileName(path);
+        const NextDialog accept([](QDialog& dialog) {
+            dialog.accept();
+            return true;
+        });
+        commands.print(m_window);
+        QVERIFY(accept.passed());
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY2(QString::fromStdString(messages[0]).startsWith("Printing failed\n" + path + ": "),
+                 messages[0].c_str());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("filler");
+        QCOMPARE(left, QStringList{"chords.pdf"});
     }
 };
 
