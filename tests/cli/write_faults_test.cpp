@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 using test::ProgramRun;
 
-std::string contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // A command that writes files, with "DIR" standing for the folder it writes into.
 struct Writer {
     std::string command;
@@ -82,7 +77,7 @@ void expectOldOrWhole(const ProgramRun& run, const Writer& writer, const fs::pat
     left.erase("filler");
     EXPECT_EQ(left, std::set<std::string>(writer.files.begin(), writer.files.end())) << context;
     for (const std::string& name : writer.files) {
-        const std::string now = contents(folder / name);
+        const std::string now = fileBytes(folder / name);
         if (run.status == 0 || now != oldFile(name)) {
             // Dates inside the PDF files differ from run to run; their length does not.
             EXPECT_EQ(now.size(), fs::file_size(roomy / name)) << name << ": " << context;

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
+#include <optional>
 
 #include "display/page_view.h"
 #include "settings/settings.h"
@@ -94,6 +95,25 @@ private:
         return accept.passed();
     }
 
+    // Prints to `path` through print commands of their own, accepting the print dialog: the
+    // messages they showed; nothing when no dialog came.
+    std::optional<std::vector<std::string>> messagesOfPrintingTo(const QString& path) {
+        std::vector<std::string> messages;
+        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
+                               [&messages](const std::string& text) { messages.push_back(text); });
+        commands.printer().setOutputFormat(QPrinter::PdfFormat);
+        commands.printer().setOutputFileName(path);
+        const NextDialog accept([](QDialog& dialog) {
+            dialog.accept();
+            return true;
+        });
+        commands.print(m_window);
+        if (!accept.passed()) {
+            return std::nullopt;
+        }
+        return messages;
+    }
+
 private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
@@ -159,19 +179,10 @@ private slots:
 
     void aPrinterThatFailsIsReported() {
         choose37Fingerings(6);
-        std::vector<std::string> messages;
-        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
-                               [&messages](const std::string& text) { messages.push_back(text); });
-        commands.printer().setOutputFormat(QPrinter::PdfFormat);
-        commands.printer().setOutputFileName(m_dir.filePath("no/such/folder/x.pdf"));
-        const NextDialog accept([](QDialog& dialog) {
-            dialog.accept();
-            return true;
-        });
-        commands.print(m_window);
-        QVERIFY(accept.passed());
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(QString::fromStdString(messages[0]).startsWith("Printing failed\n"));
+        const auto messages = messagesOfPrintingTo(m_dir.filePath("no/such/folder/x.pdf"));
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(messages->front()).startsWith("Printing failed\n"));
     }
 
     void aFullOrReadOnlyDiskKeepsTheOldFile_data() {
@@ -198,20 +209,12 @@ private slots:
         if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
             QSKIP(qPrintable(*unavailable));
         }
-        std::vector<std::string> messages;
-        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
-                               [&messages](const std::string& text) { messages.push_back(text); });
-        commands.printer().setOutputFormat(QPrinter::PdfFormat);
-        commands.printer().setOutputFileName(path);
-        const NextDialog accept([](QDialog& dialog) {
-            dialog.accept();
-            return true;
-        });
-        commands.print(m_window);
-        QVERIFY(accept.passed());
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY2(QString::fromStdString(messages[0]).startsWith("Printing failed\n" + path + ": "),
-                 messages[0].c_str());
+        const auto messages = messagesOfPrintingTo(path);
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), std::size_t{1});
+        QVERIFY2(
+            QString::fromStdString(messages->front()).startsWith("Printing failed\n" + path + ": "),
+            messages->front().c_str());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
