@@ -8,12 +8,14 @@
 #include "cli/chord_request.h"
 #include "cli/console_ui.h"
 #include "cli/pad_json.h"
+#include "cli/write_failure.h"
 #include "cli_drawing/gui_application.h"
 #include "document/chord_document.h"
 #include "document/html_page_commands.h"
 #include "draw/document_pdf.h"
 #include "draw/faces.h"
 #include "draw/paint_context.h"
+#include "platform/proven_write.h"
 #include "platform/qsettings_store.h"
 #include "platform/qt_text_files.h"
 #include "settings/settings_io.h"
@@ -178,14 +180,16 @@ void runWrite(Arguments& arguments, std::ostream& err) {
     QtTextFiles files;
     const Result<void> written = savePage(doc, settings.record(), files, request.output);
     if (!written) {
-        throw CommandFailed(userMessage(written.error()));
+        throw CommandFailed(cannotWrite(request.output, written.error()));
     }
     if (request.pdf) {
         const std::filesystem::path pdf = std::filesystem::path(request.output).parent_path() /
                                           (pageBaseName(request.output) + ".pdf");
         const PaintContext context{.doc = doc, .settings = settings.record(), .faces = faces};
-        if (!writeDocumentPdf(QString::fromStdString(pdf.string()), context, page)) {
-            throw CommandFailed("cannot write '" + pdf.string() + "'");
+        if (const Result<void> pdfWritten =
+                writeDrawnFile(pdf.string(), documentPdf(context, page));
+            !pdfWritten) {
+            throw CommandFailed(cannotWrite(pdf.string(), pdfWritten.error()));
         }
     }
 }

@@ -2,16 +2,19 @@
 
 #include <memory>
 
+#include <QBuffer>
 #include <QPdfWriter>
 
 #include "cli/chord_request.h"
 #include "cli/file_bytes.h"
 #include "cli/pad_json.h"
+#include "cli/write_failure.h"
 #include "cli_drawing/drawing_document.h"
 #include "cli_drawing/gui_application.h"
 #include "document/chord_document.h"
 #include "document/print_job.h"
 #include "draw/printed_pages.h"
+#include "platform/proven_write.h"
 
 namespace melvore::cli {
 
@@ -89,18 +92,21 @@ void runPrint(Arguments& arguments, std::ostream&, std::ostream& err) {
                                                  : "nothing to print: the chord has no fingerings");
     }
 
-    const QString path = QString::fromStdString(request.output);
-    bool printed = false;
+    QByteArray bytes;
     {
-        QPdfWriter writer(path);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Melvore"));
         writer.setTitle(QString::fromStdString(doc.scratchPadMode() ? doc.scratchPad().pageTitle()
                                                                     : doc.chordName()));
         orientPaper(writer, job);
-        printed = printPages(writer, drawing.paintContext(), 1, job.pageCount);
+        if (!printPages(writer, drawing.paintContext(), 1, job.pageCount)) {
+            bytes.clear();
+        }
     }
-    if (!printed) {
-        throw CommandFailed("cannot write '" + request.output + "'");
+    if (const Result<void> written = writeDrawnFile(request.output, bytes); !written) {
+        throw CommandFailed(cannotWrite(request.output, written.error()));
     }
 }
 

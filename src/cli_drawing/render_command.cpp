@@ -5,17 +5,20 @@
 #include <memory>
 #include <optional>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "cli/chord_request.h"
+#include "cli/write_failure.h"
 #include "cli_drawing/drawing_document.h"
 #include "cli_drawing/gui_application.h"
 #include "document/chord_document.h"
 #include "draw/document_pdf.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
+#include "platform/proven_write.h"
 
 namespace melvore::cli {
 
@@ -75,53 +78,51 @@ RenderRequest parseRequest(Arguments& arguments) {
     return request;
 }
 
-void cannotWrite(const std::string& path) {
-    throw UsageError("cannot write '" + path + "'");
-}
-
-void paintOn(QPainter& painter, const QRectF& area, const PaintContext& context, int page,
-             const std::string& path) {
+// Paints the page on `device`; false when the painter cannot begin.
+bool paintOn(QPaintDevice& device, const QRectF& area, const PaintContext& context, int page) {
+    QPainter painter(&device);
     if (!painter.isActive()) {
-        cannotWrite(path);
+        return false;
     }
     painter.fillRect(area, Qt::white);
     paintDocument(painter, context, page);
-    painter.end();
+    return painter.end();
 }
 
-// Page `page` (from 0) of the chord display, or the fretboard.
-void render(const RenderRequest& request, const PaintContext& context, int page) {
+// The file's bytes: page `page` (from 0) of the chord display, or the fretboard. Empty when
+// the drawing failed.
+QByteArray drawnFile(Format format, const PaintContext& context, int page) {
     const QSize size = documentPixelSize(context);
-    const QString path = QString::fromStdString(request.output);
-    switch (request.format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
         case Format::Png: {
             QImage image(size, QImage::Format_RGB32);
             const int dotsPerMeter = static_cast<int>(kReferencePixelsPerInch / 0.0254 + 0.5);
             image.setDotsPerMeterX(dotsPerMeter);
             image.setDotsPerMeterY(dotsPerMeter);
-            QPainter painter(&image);
-            paintOn(painter, image.rect(), context, page, request.output);
-            if (!image.save(path, "PNG")) {
-                cannotWrite(request.output);
+            if (!paintOn(image, image.rect(), context, page) || !image.save(&buffer, "PNG")) {
+                return {};
             }
-            break;
+            return bytes;
         }
         case Format::Svg: {
             QSvgGenerator generator;
-            generator.setFileName(path);
+            generator.setOutputDevice(&buffer);
             generator.setSize(size);
             generator.setViewBox(QRect(QPoint(0, 0), size));
             generator.setResolution(kReferencePixelsPerInch);
             generator.setTitle(QString::fromStdString(context.doc.chordName()));
-            QPainter painter(&generator);
-            paintOn(painter, QRectF(QPointF(0, 0), size), context, page, request.output);
-            break;
+            if (!paintOn(generator, QRectF(QPointF(0, 0), size), context, page)) {
+                return {};
+            }
+            return bytes;
         }
         case Format::Pdf:
-            if (!writeDocumentPdf(path, context, page)) {
-                cannotWrite(request.output);
-            }
+            return documentPdf(context, page);
     }
+    return {};
 }
 
 }  // namespace
@@ -140,7 +141,10 @@ void runRender(Arguments& arguments, std::ostream&, std::ostream& err) {
         // A chord without fingerings still has its one, empty page.
         page = parseNumber(request.page, 1, std::max(1, doc.pageCount()), "--page");
     }
-    render(request, drawing.paintContext(), page - 1);
+    const QByteArray bytes = drawnFile(request.format, drawing.paintContext(), page - 1);
+    if (const Result<void> written = writeDrawnFile(request.output, bytes); !written) {
+        throw CommandFailed(cannotWrite(request.output, written.error()));
+    }
 }
 
 }  // namespace melvore::cli

@@ -8,9 +8,11 @@
 
 #include "cli/chord_request.h"
 #include "cli/console_ui.h"
+#include "cli/write_failure.h"
 #include "document/chord_document.h"
 #include "modules/sound_module.h"
 #include "modules/system_midi_out.h"
+#include "platform/proven_write.h"
 #include "settings/settings.h"
 #include "sound/sound_settings.h"
 #include "sound/timed_notes.h"
@@ -150,8 +152,10 @@ void renderToWav(const std::vector<TimedNote>& notes, const PlayRequest& request
     if (!audio) {
         throw CommandFailed(userMessage(audio.error()));
     }
-    if (const Result<void> written = devices.writeWav(request.wav, audio.value()); !written) {
-        throw CommandFailed("cannot write '" + request.wav + "'");
+    if (const Result<void> written =
+            writeFileProven(request.wav, devices.wavFile(audio.value()), MissingFolder::Refuse);
+        !written) {
+        throw CommandFailed(cannotWrite(request.wav, written.error()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "draw/document_pdf.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -30,11 +31,14 @@ QSize documentPixelSize(const PaintContext& context) {
     return {pixels(extent.cx), pixels(extent.cy)};
 }
 
-bool writeDocumentPdf(const QString& path, const PaintContext& context, int page) {
+QByteArray documentPdf(const PaintContext& context, int page) {
     // Drawn as on screen, at a resolution that keeps the lines sharp when zoomed.
     constexpr int kPdfResolution = 1200;
     const QSize size = documentPixelSize(context);
-    QPdfWriter writer(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     const QSizeF inches = QSizeF(size) / kReferencePixelsPerInch;
     writer.setPageSize(QPageSize(inches, QPageSize::Inch));
@@ -44,11 +48,14 @@ bool writeDocumentPdf(const QString& path, const PaintContext& context, int page
     pdfContext.devicePixelsPerInch = kPdfResolution;
     QPainter painter(&writer);
     if (!painter.isActive()) {
-        return false;
+        return {};
     }
     painter.fillRect(QRectF(0, 0, writer.width(), writer.height()), Qt::white);
     paintDocument(painter, pdfContext, page);
-    return painter.end();
+    if (!painter.end()) {
+        return {};
+    }
+    return bytes;
 }
 
 }  // namespace melvore

@@ -100,12 +100,13 @@ Result<void> UserDirectoryStore::replaceKeepingBackup(const std::string& text) {
         return written;
     }
     const std::string backup = m_path + '!';
-    if (!m_places.rename(m_path, backup)) {
+    const Result<std::string> old = m_files.read(m_path);
+    if (old && !old.value().empty() && !m_places.backUp(m_path, backup)) {
         m_places.remove(fresh);
         return EdgeError{EdgeErrorKind::FileReplace, m_path + ": cannot become " + backup};
     }
     if (!m_places.rename(fresh, m_path)) {
-        m_places.rename(backup, m_path);
+        m_places.remove(fresh);
         return EdgeError{EdgeErrorKind::FileReplace, fresh + ": cannot become " + m_path};
     }
     return {};

@@ -30,6 +30,9 @@ public:
     // Each of these replaces a file at `to`, and says whether it worked.
     virtual bool copy(const std::string& from, const std::string& to) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Makes `to` hold what `from` holds now, replacing a file at `to` in one step, while `from`
+    // stays where it is throughout.
+    virtual bool backUp(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& path) = 0;
     // Makes the folder, and the ones above it, unless it is there.
     virtual bool makeFolder(const std::string& path) = 0;
@@ -59,8 +62,10 @@ public:
 
     // Writes the directory if it changed since it was read, an empty one too. In the documents
     // folder the run's first save makes the file it replaces the backup "UserDir.mv!"; later
-    // saves of the run leave that backup alone. The new text is written in full before any
-    // file is moved, so a failure leaves the old file and its backup.
+    // saves of the run leave that backup alone, and so does a save over a file that does not
+    // read back whole (empty or unreadable), which would make a poor backup of a good one. The
+    // new text is written in full before the backup is made, and the file is there at every
+    // moment, so a failure or a kill leaves the old file and its backup.
     Result<void> save(const UserDirectory& directory);
 
     // The file's path; empty when there is no documents folder.

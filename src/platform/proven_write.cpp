@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "platform/temporary_files.h"
 
 namespace melvore {
 
@@ -85,15 +88,17 @@ void flushFolder(const std::string& folder) {
 
 }  // namespace
 
-Result<void> writeFileProven(const std::string& path, std::string_view bytes) {
+Result<void> writeFileProven(const std::string& path, std::string_view bytes,
+                             MissingFolder missing) {
     const QFileInfo target(QString::fromStdString(path));
     const std::string folder = target.absolutePath().toStdString();
     errno = 0;
-    if (!QDir().mkpath(QString::fromStdString(folder))) {
+    if (missing == MissingFolder::Make && !QDir().mkpath(QString::fromStdString(folder))) {
         return failure(EdgeErrorKind::FileWrite, path, errno != 0 ? errno : EACCES);
     }
-    std::string temporary = target.absoluteFilePath().toStdString() + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    removeStaleTemporaries(path);
+    std::string temporary;
+    const int fd = makeTemporaryBeside(path, temporary);
     if (fd < 0) {
         return failure(EdgeErrorKind::FileWrite, path, errno);
     }
@@ -112,6 +117,43 @@ Result<void> writeFileProven(const std::string& path, std::string_view bytes) {
     }
     flushFolder(folder);
     return {};
+}
+
+Result<void> writeDrawnFile(const std::string& path, const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        return EdgeError{EdgeErrorKind::FileWrite, path + ": the drawing failed"};
+    }
+    return writeFileProven(path, std::string_view(bytes.constData(), bytes.size()),
+                           MissingFolder::Refuse);
+}
+
+Result<void> writeFileProvenThrough(const std::string& path,
+                                    const std::function<bool(const std::string&)>& write,
+                                    const std::function<bool(std::string_view)>& whole) {
+    removeStaleTemporaries(path);
+    std::string temporary;
+    const int fd = makeTemporaryBeside(path, temporary);
+    if (fd < 0) {
+        return failure(EdgeErrorKind::FileWrite, path, errno);
+    }
+    ::close(fd);
+    const bool written = write(temporary);
+    QFile file(QString::fromStdString(temporary));
+    const bool read = written && file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = read ? file.readAll() : QByteArray();
+    const bool complete = read && file.error() == QFileDevice::NoError &&
+                          whole(std::string_view(bytes.constData(), bytes.size()));
+    file.close();
+    ::unlink(temporary.c_str());
+    if (!written) {
+        return EdgeError{EdgeErrorKind::FileWrite, path + ": the file cannot be made"};
+    }
+    if (!complete) {
+        // The writer keeps its reason to itself; a full disk is by far the likeliest one.
+        return EdgeError{EdgeErrorKind::FileWrite, path + ": the file came out incomplete"};
+    }
+    return writeFileProven(path, std::string_view(bytes.constData(), bytes.size()),
+                           MissingFolder::Refuse);
 }
 
 }  // namespace melvore

@@ -1,8 +1,9 @@
 #include "platform/qt_text_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
+
+#include "platform/proven_write.h"
 
 namespace melvore {
 
@@ -40,18 +41,7 @@ Result<std::string> QtTextFiles::readFirstBytes(const std::string& path,
 }
 
 Result<void> QtTextFiles::write(const std::string& path, std::string_view text) {
-    QSaveFile file(QString::fromStdString(path));
-    const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size) {
-        return fileError(EdgeErrorKind::FileWrite, path, file);
-    }
-    if (!file.commit()) {
-        const EdgeErrorKind kind = file.error() == QFileDevice::RenameError
-                                       ? EdgeErrorKind::FileReplace
-                                       : EdgeErrorKind::FileWrite;
-        return fileError(kind, path, file);
-    }
-    return {};
+    return writeFileProven(path, text, MissingFolder::Refuse);
 }
 
 }  // namespace melvore

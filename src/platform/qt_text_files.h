@@ -4,8 +4,8 @@
 
 namespace melvore {
 
-// Text files on disk. Writing goes through QSaveFile: the text is written to a temporary
-// file beside the target, flushed, and renamed over the target only when all of it is there.
+// Text files on disk. Writing is proven (writeFileProven): the text takes the target's place
+// only once it reads back whole from the disk. The target's folder must be there.
 class QtTextFiles : public TextFiles {
 public:
     Result<void> write(const std::string& path, std::string_view text) override;

@@ -1,10 +1,14 @@
 #include "platform/qt_user_dir_places.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/temporary_files.h"
 
 namespace melvore {
 
@@ -54,6 +58,25 @@ bool QtUserDirPlaces::rename(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(fsPath(from), fsPath(to), error);
     return !error;
+}
+
+bool QtUserDirPlaces::backUp(const std::string& from, const std::string& to) {
+    removeStaleTemporaries(to);
+    std::string temporary;
+    const int fd = makeTemporaryBeside(to, temporary);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    // The name is taken for the link by removing the empty file that held it.
+    const bool made = (::unlink(temporary.c_str()) == 0 &&
+                       ::link(fsPath(from).c_str(), temporary.c_str()) == 0) ||
+                      copy(from, temporary);
+    if (!made || !rename(temporary, to)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool QtUserDirPlaces::remove(const std::string& path) {

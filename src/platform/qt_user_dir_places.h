@@ -23,6 +23,8 @@ public:
     bool exists(const std::string& path) const override;
     bool copy(const std::string& from, const std::string& to) override;
     bool rename(const std::string& from, const std::string& to) override;
+    // A hard link, or where the disk has none a copy, made under a temporary name and renamed.
+    bool backUp(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     bool makeFolder(const std::string& path) override;
 

@@ -11,6 +11,7 @@
 #include "document/html_page_commands.h"
 #include "draw/document_pdf.h"
 #include "draw/paint_context.h"
+#include "platform/proven_write.h"
 #include "platform/qt_text_files.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
@@ -91,8 +92,10 @@ std::optional<std::string> writePage(ChordDocument& doc, const SettingsRecord& s
     const QString pdf = pdfBeside(path);
     const PaintContext context{.doc = doc, .settings = settings, .faces = faces};
     const int pageIndex = doc.chordDisplay() && !doc.scratchPadMode() ? doc.currentPage() : 0;
-    if (!writeDocumentPdf(pdf, context, pageIndex)) {
-        return userMessage({EdgeErrorKind::FileWrite, pdf.toStdString()});
+    if (const Result<void> written =
+            writeDrawnFile(pdf.toStdString(), documentPdf(context, pageIndex));
+        !written) {
+        return userMessage(written.error());
     }
     if (doc.scratchPadMode()) {
         // Part of the save: the pad still holds what its page holds.

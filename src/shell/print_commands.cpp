@@ -11,6 +11,7 @@
 #include "document/print_job.h"
 #include "draw/paint_context.h"
 #include "draw/printed_pages.h"
+#include "platform/proven_write.h"
 #include "settings/settings.h"
 
 namespace melvore {
@@ -47,6 +48,26 @@ void PrintCommands::printRange(QPrinter& printer, int first, int last) {
     }
 }
 
+void PrintCommands::printToFile(QPrinter& printer, int first, int last) {
+    const QString file = printer.outputFileName();
+    // The printer writes its PDF itself, so it writes to a temporary file beside the chosen
+    // one; what it leaves there must end as every whole PDF file does.
+    const auto print = [&](const std::string& temporary) {
+        printer.setOutputFileName(QString::fromStdString(temporary));
+        const bool printed = printPages(printer, paintContext(), first, last);
+        printer.setOutputFileName(file);
+        return printed;
+    };
+    const auto whole = [](std::string_view bytes) {
+        const std::size_t end = bytes.find_last_not_of(" \r\n");
+        return end != std::string_view::npos && bytes.substr(0, end + 1).ends_with("%%EOF");
+    };
+    if (const Result<void> written = writeFileProvenThrough(file.toStdString(), print, whole);
+        !written) {
+        m_showError(userMessage({EdgeErrorKind::PrintFailed, written.error().detail}));
+    }
+}
+
 void PrintCommands::print(QWidget* parent) {
     const int pages = preparePrinting();
     if (pages == 0) {
@@ -69,7 +90,11 @@ void PrintCommands::print(QWidget* parent) {
         first = std::clamp(session.fromPage(), 1, pages);
         last = std::clamp(session.toPage(), first, pages);
     }
-    printRange(session, first, last);
+    if (session.outputFormat() == QPrinter::PdfFormat && !session.outputFileName().isEmpty()) {
+        printToFile(session, first, last);
+    } else {
+        printRange(session, first, last);
+    }
 }
 
 std::unique_ptr<QPrintPreviewDialog> PrintCommands::previewDialog(QWidget* parent) {

@@ -45,6 +45,8 @@ private:
     int preparePrinting();
     // Prints pages `first` to `last` (from 1); a printer that fails is reported.
     void printRange(QPrinter& printer, int first, int last);
+    // The same into the PDF file the print dialog chose, which is replaced only by a whole one.
+    void printToFile(QPrinter& printer, int first, int last);
 
     const ChordDocument& m_doc;
     const Settings& m_settings;

@@ -24,9 +24,7 @@ public:
         return melvore::renderNotes(notes, program, soundFont);
     }
 
-    Result<void> writeWav(const std::string& path, const StereoAudio& audio) const override {
-        return melvore::writeWav(path, audio);
-    }
+    std::string wavFile(const StereoAudio& audio) const override { return melvore::wavFile(audio); }
 };
 
 }  // namespace

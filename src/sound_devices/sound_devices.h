@@ -26,12 +26,12 @@ public:
     // MidiFailed error that says why.
     virtual std::unique_ptr<MidiOut> makeMidiOut() const = 0;
 
-    // See findSoundFont(), renderNotes() and writeWav() in the module's headers.
+    // See findSoundFont(), renderNotes() and wavFile() in the module's headers.
     virtual std::optional<std::string> findSoundFont() const = 0;
     virtual Result<StereoAudio> renderNotes(const std::vector<TimedNote>& notes,
                                             std::uint8_t program,
                                             const std::string& soundFont) const = 0;
-    virtual Result<void> writeWav(const std::string& path, const StereoAudio& audio) const = 0;
+    virtual std::string wavFile(const StereoAudio& audio) const = 0;
 };
 
 // The name of the module's entry point, melvoreSoundDevices below.

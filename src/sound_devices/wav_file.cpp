@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 namespace melvore {
 
@@ -21,7 +20,7 @@ std::int16_t pcm16(float sample) {
 
 }  // namespace
 
-Result<void> writeWav(const std::string& path, const StereoAudio& audio) {
+std::string wavFile(const StereoAudio& audio) {
     constexpr int kChannels = 2;
     constexpr int kBytesPerSample = 2;
     const std::size_t frames = std::min(audio.left.size(), audio.right.size());
@@ -45,14 +44,7 @@ Result<void> writeWav(const std::string& path, const StereoAudio& audio) {
         putLittleEndian(bytes, static_cast<std::uint16_t>(pcm16(audio.left[i])), 2);
         putLittleEndian(bytes, static_cast<std::uint16_t>(pcm16(audio.right[i])), 2);
     }
-
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        return EdgeError{EdgeErrorKind::FileWrite, path};
-    }
-    return {};
+    return bytes;
 }
 
 }  // namespace melvore

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/result.h"
-
 namespace melvore {
 
 // Two channels of float samples, nominally within -1..1.
@@ -14,7 +12,8 @@ struct StereoAudio {
     std::vector<float> right;
 };
 
-// Writes the audio as a 16-bit PCM WAV file; samples beyond -1..1 are clipped.
-Result<void> writeWav(const std::string& path, const StereoAudio& audio);
+// The audio as a 16-bit PCM WAV file's bytes, for a proven write; samples beyond -1..1 are
+// clipped.
+std::string wavFile(const StereoAudio& audio);
 
 }  // namespace melvore

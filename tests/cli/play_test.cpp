@@ -55,7 +55,8 @@ TEST_F(PlayTest, AWavFileThatCannotBeWrittenEndsWithOneLineAndStatus1) {
     const ProgramRun run =
         runProgram("play --chord E 0 --duration 100 --wav " + out("missing/e.wav"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "melvore-cli: cannot write '" + out("missing/e.wav") + "'\n");
+    EXPECT_EQ(run.output, "melvore-cli: cannot write '" + out("missing/e.wav") +
+                              "': No such file or directory\n");
 }
 
 TEST_F(PlayTest, DevicesListTheSoftwareSynthesizerFirst) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/program_run.h"
@@ -13,6 +14,12 @@ namespace melvore::cli {
 // Runs melvore-cli, the program itself, with `arguments` as written on a shell's line.
 inline test::ProgramRun runProgram(const std::string& arguments) {
     return test::runProgram(MELVORE_CLI_PATH, arguments);
+}
+
+// The file's bytes; none when it cannot be read.
+inline std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // A test of the program that writes files: each test has a folder of its own, removed after.

@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 using test::ProgramRun;
 
-std::string contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The width and height in a PNG's header.
 std::pair<int, int> pngSize(const std::string& png) {
     const auto bigEndian = [&](std::size_t at) {
@@ -42,30 +37,30 @@ TEST_F(RenderTest, WritesEachFormat) {
         const ProgramRun run = runProgram("render --chord C 0 -o " + out(c.file));
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output, "");
-        const std::string written = contents(directory / c.file);
+        const std::string written = fileBytes(directory / c.file);
         EXPECT_EQ(written.rfind(c.start, 0), 0u) << c.file;
     }
-    EXPECT_NE(contents(directory / "c.svg").find("<svg"), std::string::npos);
+    EXPECT_NE(fileBytes(directory / "c.svg").find("<svg"), std::string::npos);
 }
 
 TEST_F(RenderTest, PictureCoversTheScrollArea) {
     // 11000 x 4800 thousandths of an inch for 12 fingerings at 6 to a row; the fretboard
     // 225 by 75 units of 40, or of 80 at 3 to a row.
     ASSERT_EQ(runProgram("render --chord C 0 -o " + out("page.png")).status, 0);
-    EXPECT_EQ(pngSize(contents(directory / "page.png")), std::make_pair(1056, 461));
+    EXPECT_EQ(pngSize(fileBytes(directory / "page.png")), std::make_pair(1056, 461));
     ASSERT_EQ(runProgram("render --mask 0 --fretboard -o " + out("board.png")).status, 0);
-    EXPECT_EQ(pngSize(contents(directory / "board.png")), std::make_pair(864, 288));
+    EXPECT_EQ(pngSize(fileBytes(directory / "board.png")), std::make_pair(864, 288));
     ASSERT_EQ(runProgram("render --notes 'C E G' --fretboard --size 3 --german --no-colour -o " +
                          out("big.png"))
                   .status,
               0);
-    EXPECT_EQ(pngSize(contents(directory / "big.png")), std::make_pair(1728, 576));
+    EXPECT_EQ(pngSize(fileBytes(directory / "big.png")), std::make_pair(1728, 576));
     // At five to a row the fret number right of the fifth frame needs more than 11000 units.
     ASSERT_EQ(
         runProgram("render --chord C 8 --span regular --size 5 --page 3 -o " + out("five.png"))
             .status,
         0);
-    EXPECT_GT(pngSize(contents(directory / "five.png")).first, 1056);
+    EXPECT_GT(pngSize(fileBytes(directory / "five.png")).first, 1056);
 }
 
 TEST_F(RenderTest, ChoosesThePage) {
@@ -86,9 +81,6 @@ TEST_F(RenderTest, RejectsBadArgumentsWithOneLine) {
         "render --chord C 0",
         "render --chord C 0 -o " + out("c.gif"),
         "render --chord C 0 -o " + out("no-extension"),
-        "render --chord C 0 -o " + out("missing/dir/c.png"),
-        "render --chord C 0 -o " + out("missing/dir/c.svg"),
-        "render --chord C 0 -o " + out("missing/dir/c.pdf"),
         "render --chord C 0 --page 0 -o " + out("c.png"),
         "render --chord C 0 --page 2 -o " + out("c.png"),
         "render --chord C 0 --size 7 -o " + out("c.png"),

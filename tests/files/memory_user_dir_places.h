@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,17 +25,23 @@ public:
             return false;
         }
         m_files.files[to] = m_files.files[from];
+        changed();
         return true;
     }
     bool rename(const std::string& from, const std::string& to) override {
-        if (!copy(from, to)) {
+        if (!exists(from) || failing.contains(from) || failing.contains(to)) {
             return false;
         }
+        m_files.files[to] = m_files.files[from];
         m_files.files.erase(from);
+        changed();
         return true;
     }
+    bool backUp(const std::string& from, const std::string& to) override { return copy(from, to); }
     bool remove(const std::string& path) override {
-        return !failing.contains(path) && m_files.files.erase(path) == 1;
+        const bool removed = !failing.contains(path) && m_files.files.erase(path) == 1;
+        changed();
+        return removed;
     }
     bool makeFolder(const std::string& path) override {
         folders.insert(path);
@@ -48,8 +55,16 @@ public:
     std::string working = "/opt/melvore";
     std::set<std::string> failing;
     std::set<std::string> folders;  // the folders it was asked to make
+    // Called after each change of the files, to see them as a kill at that moment would.
+    std::function<void()> afterChange;
 
 private:
+    void changed() const {
+        if (afterChange) {
+            afterChange();
+        }
+    }
+
     MemoryTextFiles& m_files;
 };
 

@@ -153,6 +153,41 @@ TEST_F(UserDirectoryStoreTest, AFileMadeByThisRunNeverBecomesTheBackup) {
                                                   {kBackup, fileOf("earlier~1\r\r\n")}}));
 }
 
+TEST_F(UserDirectoryStoreTest, TheFileIsThereAtEveryMomentOfASave) {
+    files()[kNewFile] = fileOf("first~1\r\r\n");
+    const UserDirLoad loaded = load(UserDirLocation::DocumentsFolder);
+    int changes = 0;
+    m_places.afterChange = [&] {
+        ++changes;
+        EXPECT_TRUE(files().contains(kNewFile)) << "after change " << changes;
+    };
+    ASSERT_TRUE(m_store.save(changedDirectory(loaded)).ok());
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(files()[kBackup], fileOf("first~1\r\r\n"));
+}
+
+TEST_F(UserDirectoryStoreTest, AFileThatDoesNotReadBackWholeNeverReplacesTheBackup) {
+    // An empty file is what a full disk left of the directory before writes were proven.
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "unreadable");
+        files().clear();
+        m_files.unreadable.clear();
+        files()[kNewFile] = empty ? "" : fileOf("lost~1\r\r\n");
+        if (!empty) {
+            m_files.unreadable.insert(kNewFile);
+        }
+        files()[kBackup] = fileOf("backup~2\r\r\n");
+        UserDirectoryStore store(m_files, m_places);
+        UserDirectory directory;
+        directory.assign(store.load(UserDirLocation::DocumentsFolder).entries);
+        directory.add("Mystery2", 290, 2);
+        ASSERT_TRUE(store.save(directory).ok());
+        EXPECT_EQ(files(),
+                  (std::map<std::string, std::string>{{kNewFile, fileOf("Mystery2~131362\r\r\n")},
+                                                      {kBackup, fileOf("backup~2\r\r\n")}}));
+    }
+}
+
 TEST_F(UserDirectoryStoreTest, AnEmptiedDirectoryIsWritten) {
     files()[kNewFile] = fileOf("gone~1\r\r\n");
     UserDirectory directory;

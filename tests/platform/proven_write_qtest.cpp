@@ -20,6 +20,8 @@ private slots:
     void makesTheFolderAndAFileAsAnyNewFileIs();
     void aFullOrReadOnlyDiskKeepsTheOldFile_data();
     void aFullOrReadOnlyDiskKeepsTheOldFile();
+    void removesWhatKilledWritesLeftAndNothingElse();
+    void aWriterThatFailsOrCutsItsFileShortKeepsTheOldFile();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Melvore.conf")); }
@@ -100,6 +102,38 @@ void ProvenWriteTest::aFullOrReadOnlyDiskKeepsTheOldFile() {
     QVERIFY(QString::fromStdString(written.error().detail).startsWith(path() + ": "));
     QCOMPARE(fileBytes(), old);
     QCOMPARE(strayFiles(), QStringList{});
+}
+
+void ProvenWriteTest::removesWhatKilledWritesLeftAndNothingElse() {
+    const QStringList stale = {"Melvore.conf.a1B2c3", "Melvore.conf.XYZQRS"};
+    const QStringList kept = {"Melvore.conf.backup", "Melvore.conf.new", "Other.conf.A1b2C3",
+                              "Melvore.conf.A1b2C3d"};
+    for (const QString& name : stale + kept) {
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(writeFileProven(path().toStdString(), "new"));
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(strayFiles(), expected);
+}
+
+void ProvenWriteTest::aWriterThatFailsOrCutsItsFileShortKeepsTheOldFile() {
+    const QByteArray old = "%PDF-1.4 old %%EOF\n";
+    for (const bool fails : {true, false}) {
+        QVERIFY(writeOldFile(old));
+        const auto write = [&](const std::string& temporary) {
+            QFile file(QString::fromStdString(temporary));
+            return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4 cut") > 0 && !fails;
+        };
+        const auto whole = [](std::string_view bytes) { return bytes.ends_with("%%EOF\n"); };
+        const Result<void> written = writeFileProvenThrough(path().toStdString(), write, whole);
+        QVERIFY(!written);
+        QCOMPARE(written.error().kind, EdgeErrorKind::FileWrite);
+        QVERIFY(written.error().detail.starts_with(path().toStdString() + ": "));
+        QCOMPARE(fileBytes(), old);
+        QCOMPARE(strayFiles(), QStringList{});
+    }
 }
 
 }  // namespace melvore

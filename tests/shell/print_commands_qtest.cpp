@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
+#include <optional>
 
 #include "display/page_view.h"
 #include "settings/settings.h"
@@ -10,6 +11,7 @@
 #include "shell/print_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/pdf_pages.h"
+#include "support/small_disk.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -93,6 +95,25 @@ private:
         return accept.passed();
     }
 
+    // Prints to `path` through print commands of their own, accepting the print dialog: the
+    // messages they showed; nothing when no dialog came.
+    std::optional<std::vector<std::string>> messagesOfPrintingTo(const QString& path) {
+        std::vector<std::string> messages;
+        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
+                               [&messages](const std::string& text) { messages.push_back(text); });
+        commands.printer().setOutputFormat(QPrinter::PdfFormat);
+        commands.printer().setOutputFileName(path);
+        const NextDialog accept([](QDialog& dialog) {
+            dialog.accept();
+            return true;
+        });
+        commands.print(m_window);
+        if (!accept.passed()) {
+            return std::nullopt;
+        }
+        return messages;
+    }
+
 private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { discardAll(); }
@@ -158,19 +179,48 @@ private slots:
 
     void aPrinterThatFailsIsReported() {
         choose37Fingerings(6);
-        std::vector<std::string> messages;
-        PrintCommands commands(doc(), m_app->settings(), m_window->view()->faces(),
-                               [&messages](const std::string& text) { messages.push_back(text); });
-        commands.printer().setOutputFormat(QPrinter::PdfFormat);
-        commands.printer().setOutputFileName(m_dir.filePath("no/such/folder/x.pdf"));
-        const NextDialog accept([](QDialog& dialog) {
-            dialog.accept();
-            return true;
-        });
-        commands.print(m_window);
-        QVERIFY(accept.passed());
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(QString::fromStdString(messages[0]).startsWith("Printing failed\n"));
+        const auto messages = messagesOfPrintingTo(m_dir.filePath("no/such/folder/x.pdf"));
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(messages->front()).startsWith("Printing failed\n"));
+    }
+
+    void aFullOrReadOnlyDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("free");  // bytes, or -1 for a read-only disk
+        QTest::newRow("0 bytes free") << 0;
+        QTest::newRow("4 KB free") << 4096;
+        QTest::newRow("8 KB free") << 8192;
+        QTest::newRow("read-only") << -1;
+    }
+
+    // The printer itself writes no more than the disk takes and reports no error.
+    void aFullOrReadOnlyDiskKeepsTheOldFile() {
+        QFETCH(int, free);
+        choose37Fingerings(6);
+        const QString folder = m_dir.filePath("disk");
+        QVERIFY(QDir().mkpath(folder));
+        melvore::test::SmallDisk disk(folder);
+        const QString path = folder + "/chords.pdf";
+        const QByteArray old(3000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+            QSKIP(qPrintable(*unavailable));
+        }
+        const auto messages = messagesOfPrintingTo(path);
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), std::size_t{1});
+        QVERIFY2(
+            QString::fromStdString(messages->front()).startsWith("Printing failed\n" + path + ": "),
+            messages->front().c_str());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("filler");
+        QCOMPARE(left, QStringList{"chords.pdf"});
     }
 };
 

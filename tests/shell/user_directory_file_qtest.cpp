@@ -6,6 +6,7 @@
 #include "shell/command_table.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
+#include "support/small_disk.h"
 #include "support/warning_catcher.h"
 
 using namespace melvore;
@@ -105,6 +106,43 @@ private slots:
         QCOMPARE(warnings.texts.size(), 1);
         QVERIFY(warnings.texts[0].startsWith("File write error\n"));
         QCOMPARE(fileBytes("UserDir.mv"), old);
+    }
+
+    void aFullOrReadOnlyDiskKeepsTheFileAndItsBackup_data() {
+        QTest::addColumn<int>("free");  // bytes, or -1 for a read-only disk
+        QTest::newRow("0 bytes free") << 0;
+        QTest::newRow("4 KB free") << 4096;
+        QTest::newRow("8 KB free") << 8192;
+        QTest::newRow("read-only") << -1;
+    }
+
+    void aFullOrReadOnlyDiskKeepsTheFileAndItsBackup() {
+        QFETCH(int, free);
+        QVERIFY(QDir().mkpath(documentsPath()));
+        test::SmallDisk disk(documentsPath());
+        const QByteArray old = QByteArray(kHeader) + "old~1\r\r\n";
+        const QByteArray backup = QByteArray(kHeader) + "backup~2\r\r\n";
+        QVERIFY(writeFile("UserDir.mv", old));
+        QVERIFY(writeFile("UserDir.mv!", backup));
+        QVERIFY(openWindow());
+        m_app->document().changeUserDirectory([](UserDirectory& user) {
+            for (int i = 0; i < 500; ++i) {
+                user.add("a chord with a long name", 552, 0);
+            }
+        });
+        if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+            QSKIP(qPrintable(*unavailable));
+        }
+        const WarningCatcher warnings;
+        m_window->close();
+        QCOMPARE(warnings.texts.size(), 1);
+        QVERIFY2(warnings.texts[0].startsWith("File write error\n" + filePath("UserDir.mv")),
+                 qPrintable(warnings.texts[0]));
+        QCOMPARE(fileBytes("UserDir.mv"), old);
+        QCOMPARE(fileBytes("UserDir.mv!"), backup);
+        QStringList left = QDir(documentsPath()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("filler"));
+        QCOMPARE(left, (QStringList{QStringLiteral("UserDir.mv"), QStringLiteral("UserDir.mv!")}));
     }
 
 private:

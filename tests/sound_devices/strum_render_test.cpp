@@ -21,15 +21,12 @@ protected:
         m_soundFont = *soundFont;
     }
 
-    // Renders the strum into a WAV file and reads it back.
+    // Renders the strum as a WAV file and reads it.
     WavContents renderStrum(const SoundSettings& sound) {
         const auto notes = strumFingering(kOpenE, kStandardTuning, sound, StrumOrder::LowestFirst);
         const Result<StereoAudio> audio = renderNotes(notes, kDefaultProgram, m_soundFont);
         EXPECT_TRUE(audio.ok());
-        const std::string path =
-            (std::filesystem::path(::testing::TempDir()) / "strum.wav").string();
-        EXPECT_TRUE(writeWav(path, audio.value()).ok());
-        return readWav(path);
+        return wavContents(wavFile(audio.value()));
     }
 
     std::string m_soundFont;
@@ -90,15 +87,11 @@ TEST_F(StrumRender, TheSoundingChordHoldsTheSixFundamentals) {
     }
 }
 
-TEST(StrumRenderErrors, AMissingSoundFontOrUnwritableFileIsAnErrorNotACrash) {
+TEST(StrumRenderErrors, AMissingSoundFontIsAnErrorNotACrash) {
     const Result<StereoAudio> audio =
         renderNotes({{40, 64, 0, 100}}, kDefaultProgram, "/nonexistent/none.sf2");
     ASSERT_FALSE(audio.ok());
     EXPECT_EQ(audio.error().kind, EdgeErrorKind::MidiFailed);
-
-    const Result<void> written = writeWav("/nonexistent/folder/out.wav", StereoAudio{});
-    ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().kind, EdgeErrorKind::FileWrite);
 }
 
 }  // namespace

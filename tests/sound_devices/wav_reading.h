@@ -10,7 +10,7 @@
 
 namespace melvore {
 
-// A 16-bit PCM WAV file as written by writeWav: its format and its first channel.
+// A 16-bit PCM WAV file as made by wavFile: its format and its first channel.
 struct WavContents {
     std::uint16_t format = 0;
     std::uint16_t channels = 0;
@@ -27,9 +27,7 @@ inline std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int 
     return value;
 }
 
-inline WavContents readWav(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+inline WavContents wavContents(const std::string& bytes) {
     WavContents wav;
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
         return wav;
@@ -47,6 +45,11 @@ inline WavContents readWav(const std::string& path) {
         wav.left.push_back(sample / 32768.0);
     }
     return wav;
+}
+
+inline WavContents readWav(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return wavContents(std::string((std::istreambuf_iterator<char>(file)), {}));
 }
 
 // The power of one frequency in samples [from, from + length), by the Goertzel filter,
