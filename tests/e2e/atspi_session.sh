@@ -12,18 +12,19 @@ fail() {
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
 pids+=($!)
 
-# Usage: drive_program PROGRAM SCRIPT. The script's exit status 3 says the program never came
+# Usage: drive_program PROGRAM SCRIPT [ARGUMENTS...]. The script's exit status 3 says the program never came
 # up; now and then it cannot reach a freshly started X server, and then the whole start, server
 # included, is tried once more.
 drive_program() {
-  local attempt status
+  local program=$1 attempt status
+  shift
   for attempt in 1 2; do
     start_x_server 1280x1024x24
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >"$WORK/melvore.log" 2>&1 &
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$WORK/melvore.log" 2>&1 &
     app=$!
     pids+=($app)
     status=0
-    WORK="$WORK" /usr/bin/python3 "$2" || status=$?
+    WORK="$WORK" /usr/bin/python3 "$@" || status=$?
     [ "$status" -eq 0 ] && break
     [ "$status" -eq 3 ] && [ "$attempt" -eq 1 ] || fail "driving the window failed"
     echo "the program did not come up; starting again: $(cat "$WORK/melvore.log")" >&2
