@@ -5,7 +5,6 @@ Run by bench-memory-flat.sh; the first argument is the number of changes of each
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 

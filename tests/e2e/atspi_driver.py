@@ -71,3 +71,20 @@ def press_unanswered(node):
 def press_and_go_on(node):
     """A command that opens a modal dialog answers only when the dialog closes."""
     threading.Thread(target=press_unanswered, args=(node,), daemon=True).start()
+
+
+def choose_c_major(app, frame):
+    """Search > Chord Directory..., its list paged up from A to C, and C major chosen."""
+    press_and_go_on(need(frame, pyatspi.ROLE_MENU_ITEM, "Chord Directory..."))
+    dialog = wait_for("the Chord Directory",
+                      lambda: find(app, pyatspi.ROLE_DIALOG, "Chord Directory"))
+    chord_list = need(dialog, pyatspi.ROLE_LIST, "Chord types")
+    up = need(dialog, pyatspi.ROLE_PUSH_BUTTON, "UP")
+    # A button pressed this way is released a moment later, and pressed again before that it
+    # would count once: wait for each page.
+    for page in ("Bb major", "B  major", "C  major"):
+        press(up)
+        wait_for(f"the page of {page}", lambda: chord_list.getChildAtIndex(0).name == page)
+    chord_list.queryTable().addRowSelection(0)
+    press(need(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    wait_for("the title 'C major - Melvore'", lambda: frame.name == "C major - Melvore")

@@ -1,7 +1,11 @@
 # Shared by the end-to-end scripts that drive the real program through the accessibility tree.
-# Sourcing it (after x_session.sh) starts the accessibility bus; drive_program starts the
-# program on a fresh X server and runs a Python script against it, and waits for the program
-# to end. Sets `app` to the program's process id.
+# Sourcing it first thing runs the script again on a private session bus, which carries the
+# accessibility bus's address, then sets up x_session.sh and starts the accessibility bus;
+# drive_program starts the program on a fresh X server, runs a Python script against it and
+# waits for the program to end. It sets `app` to the program's process id.
+
+[ -n "${MELVORE_E2E_SESSION:-}" ] || exec env MELVORE_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() {
   echo "FAIL: $*" >&2

@@ -6,8 +6,8 @@ which starts the program and checks what it wrote."""
 
 import pyatspi
 
-from atspi_driver import application, fail, find, press, press_and_go_on, press_unanswered, \
-    wait_for
+from atspi_driver import application, choose_c_major, fail, find, press, press_and_go_on, \
+    press_unanswered, wait_for
 
 
 # Exit status 3 says the program never came up, which the calling script may try once more.
@@ -17,21 +17,7 @@ status = find(frame, pyatspi.ROLE_LABEL, "Status")
 if status is None:
     fail("no status pane")
 
-press_and_go_on(find(frame, pyatspi.ROLE_MENU_ITEM, "Chord Directory..."))
-dialog = wait_for("the Chord Directory", lambda: find(app, pyatspi.ROLE_DIALOG, "Chord Directory"))
-chord_list = find(dialog, pyatspi.ROLE_LIST, "Chord types")
-up = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "UP")
-if chord_list is None or up is None:
-    fail("the dialog lacks its list or its UP button")
-# From A up to C is three pages. A button pressed this way is released a moment later, and
-# pressed again before that it would count once: wait for each page.
-for page in ("Bb major", "B  major", "C  major"):
-    press(up)
-    wait_for(f"the page of {page}", lambda: chord_list.getChildAtIndex(0).name == page)
-chord_list.queryTable().addRowSelection(0)
-press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-
-wait_for("the title 'C major - Melvore'", lambda: frame.name == "C major - Melvore")
+choose_c_major(app, frame)
 expected = "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1"
 if status.description != expected:
     fail(f"status is '{status.description}'")

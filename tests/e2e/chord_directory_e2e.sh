@@ -5,10 +5,6 @@
 set -euo pipefail
 melvore=$1
 here=$(dirname "$0")
-# A private session bus carries the accessibility bus's address.
-[ -n "${MELVORE_E2E_SESSION:-}" ] || exec env MELVORE_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
-
-source "$here/x_session.sh"
 source "$here/atspi_session.sh"
 
 drive_program "$melvore" "$here/chord_directory_e2e.py"

@@ -9,7 +9,7 @@ import subprocess
 
 import pyatspi
 
-from atspi_driver import application, fail, find, need, press, press_and_go_on, \
+from atspi_driver import application, choose_c_major, find, need, press, press_and_go_on, \
     press_unanswered, wait_for
 
 work = os.environ["WORK"]
@@ -61,16 +61,7 @@ app = wait_for("the program on the accessibility bus", lambda: application("Melv
 frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Melvore"))
 
 # A chord from the Chord Directory, three pages of its list up.
-press_and_go_on(menu("Chord Directory..."))
-directory = dialog("Chord Directory")
-chord_list = need(directory, pyatspi.ROLE_LIST, "Chord types")
-up = need(directory, pyatspi.ROLE_PUSH_BUTTON, "UP")
-for page in ("Bb major", "B  major", "C  major"):
-    press(up)
-    wait_for(f"the page of {page}", lambda: chord_list.getChildAtIndex(0).name == page)
-chord_list.queryTable().addRowSelection(0)
-press(need(directory, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-wait_for("the title 'C major - Melvore'", lambda: frame.name == "C major - Melvore")
+choose_c_major(app, frame)
 
 # Three chords to a row leave fewer to a page.
 press_and_go_on(menu("Size..."))

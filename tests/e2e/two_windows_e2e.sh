@@ -6,9 +6,6 @@
 set -euo pipefail
 melvore=$1
 here=$(dirname "$0")
-[ -n "${MELVORE_E2E_SESSION:-}" ] || exec env MELVORE_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
-
-source "$here/x_session.sh"
 source "$here/atspi_session.sh"
 
 settings="$XDG_CONFIG_HOME/Daskor/Melvore.conf"
