@@ -26,7 +26,8 @@ def wait_for(what, probe, timeout=20.0, status=1):
 
 def find(node, role, name):
     """The first node below `node` with this role and name, searched breadth first. A node
-    that goes away while it is searched, as a closing dialog's do, is passed over."""
+    that goes away while it is searched, as a closing dialog's do, is passed over: it fails
+    to answer, or counts its children as -1."""
     queue = [node]
     while queue:
         current = queue.pop(0)
@@ -36,7 +37,7 @@ def find(node, role, name):
             if current.getRole() == role and current.name == name:
                 return current
             queue.extend(current)
-        except GLib.GError:
+        except (GLib.GError, ValueError):
             continue
     return None
 
