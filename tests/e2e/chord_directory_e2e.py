@@ -4,64 +4,10 @@ back; Search > Melvore..., C E G ticked and named in the sheet's caption, C D F#
 "Mystery" with Add and shown under that name; then File > Exit. Run by chord_directory_e2e.sh,
 which starts the program and checks what it wrote."""
 
-import sys
-import threading
-import time
-
 import pyatspi
-from gi.repository import GLib
 
-
-def fail(message, status=1):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(status)
-
-
-def wait_for(what, probe, timeout=20.0, status=1):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"gave up waiting for {what}", status)
-
-
-def find(node, role, name):
-    """The first node below `node` with this role and name, searched breadth first."""
-    queue = [node]
-    while queue:
-        current = queue.pop(0)
-        if current is None:
-            continue
-        if current.getRole() == role and current.name == name:
-            return current
-        queue.extend(current)
-    return None
-
-
-def application(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def press(node):
-    node.queryAction().doAction(0)
-
-
-def press_unanswered(node):
-    """Presses where the answer may never come: the command that ends the program."""
-    try:
-        press(node)
-    except GLib.GError:
-        pass
-
-
-def press_and_go_on(node):
-    """A command that opens a modal dialog answers only when the dialog closes."""
-    threading.Thread(target=press_unanswered, args=(node,), daemon=True).start()
+from atspi_driver import application, choose_c_major, fail, find, press, press_and_go_on, \
+    press_unanswered, wait_for
 
 
 # Exit status 3 says the program never came up, which the calling script may try once more.
@@ -71,21 +17,7 @@ status = find(frame, pyatspi.ROLE_LABEL, "Status")
 if status is None:
     fail("no status pane")
 
-press_and_go_on(find(frame, pyatspi.ROLE_MENU_ITEM, "Chord Directory..."))
-dialog = wait_for("the Chord Directory", lambda: find(app, pyatspi.ROLE_DIALOG, "Chord Directory"))
-chord_list = find(dialog, pyatspi.ROLE_LIST, "Chord types")
-up = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "UP")
-if chord_list is None or up is None:
-    fail("the dialog lacks its list or its UP button")
-# From A up to C is three pages. A button pressed this way is released a moment later, and
-# pressed again before that it would count once: wait for each page.
-for page in ("Bb major", "B  major", "C  major"):
-    press(up)
-    wait_for(f"the page of {page}", lambda: chord_list.getChildAtIndex(0).name == page)
-chord_list.queryTable().addRowSelection(0)
-press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-
-wait_for("the title 'C major - Melvore'", lambda: frame.name == "C major - Melvore")
+choose_c_major(app, frame)
 expected = "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1"
 if status.description != expected:
     fail(f"status is '{status.description}'")

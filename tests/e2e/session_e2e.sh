@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts the real program on its own X server and session bus and lets session_e2e.py work a
+# whole session through the accessibility tree; then checks that the program ended cleanly
+# and said nothing about its memory (built with the sanitizers, it reports errors and leaks
+# on its output and ends with an error), and that the page it saved holds the expected bytes.
+set -euo pipefail
+melvore=$1
+here=$(dirname "$0")
+source "$here/atspi_session.sh"
+
+drive_program "$melvore" "$here/session_e2e.py"
+if grep -E -q 'Sanitizer|runtime error:' "$WORK/melvore.log"; then
+  fail "the sanitizers found a fault"
+fi
+cmp "$WORK/session.html" "$here/session_page.html" ||
+  fail "the saved page differs: $(diff "$WORK/session.html" "$here/session_page.html")"
+[ "$(head -c 5 "$WORK/printed.pdf")" = "%PDF-" ] || fail "the print is no PDF"
+echo "PASS"
