@@ -2,8 +2,9 @@
 // decoded, then scanned. A page that loads holds 1 to 36 entries with one-line titles that
 // fit the attributes dialog. Saved (written and read again) it gives the same scratch pad,
 // apart from what the format does not keep: a base fret 0 comes back as 1, the titles of an
-// entry that hides them are not written, and only the spelling of the notes that sound is
-// kept. That pad, saved once more, is exactly the same.
+// entry that hides them are not written, only the spelling of the notes that sound is kept,
+// and a page without a first row of chords, which leaves no page name, comes back with one. That
+// pad, saved once more, is exactly the same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -97,7 +98,9 @@ bool sameEntry(const ScratchPadEntry& before, const ScratchPadEntry& after) {
 }
 
 bool samePad(const LoadedPage& before, const LoadedPage& after) {
-    if (after.pageTitle != before.pageTitle || after.loadedName != before.loadedName ||
+    // The name comes with the first row, which every saved page has.
+    if (after.pageTitle != before.pageTitle || after.loadedName != "fuzz" ||
+        (!before.loadedName.empty() && before.loadedName != after.loadedName) ||
         after.entries.size() != before.entries.size()) {
         return false;
     }
