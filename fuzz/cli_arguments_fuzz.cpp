@@ -50,7 +50,6 @@ void setUpFolders() {
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     setenv("MELVORE_MODULE_DIR", modules.c_str(), 1);
-    fs::current_path(workFolder);
 }
 
 void resetWorkFolder() {
@@ -109,10 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     resetWorkFolder();
+    // Only while the line runs: libFuzzer's own folders are named from where it started. A line
+    // that crashes leaves its input in the work folder.
+    const fs::path startFolder = fs::current_path();
+    fs::current_path(workFolder);
     std::ostringstream out, err;
     const int status = melvore::cli::runCli(words, out, err, commands);
     if (status < 0 || status > 2) {
         __builtin_trap();
     }
+    fs::current_path(startFolder);
     return 0;
 }

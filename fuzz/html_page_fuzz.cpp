@@ -4,7 +4,7 @@
 // apart from what the format does not keep: a base fret 0 comes back as 1, the titles of an
 // entry that hides them are not written, only the spelling of the notes that sound is kept,
 // and a page without a first row of chords, which leaves no page name, comes back with one. That
-// pad, saved once more, is exactly the same.
+// pad, saved once more, is the same but for the spelling of notes that do not sound.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -112,6 +112,23 @@ bool samePad(const LoadedPage& before, const LoadedPage& after) {
     return true;
 }
 
+// An entry that did not fit its frame comes back moved into it, with the spelling of notes it
+// no longer sounds; saved once more, that spelling goes and nothing else changes.
+bool sameAgain(const LoadedPage& saved, const LoadedPage& again) {
+    if (again.pageTitle != saved.pageTitle || again.loadedName != saved.loadedName ||
+        again.entries.size() != saved.entries.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < saved.entries.size(); ++i) {
+        ScratchPadEntry respelled = saved.entries[i];
+        respelled.flatFlags = again.entries[i].flatFlags;
+        if (!spelledAlike(saved.entries[i], again.entries[i]) || !(respelled == again.entries[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -131,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     PageReading savingAgain;
     const LoadedPage* savedAgain = saveAndLoad(*saved, savingAgain);
-    if (savedAgain == nullptr || !(*savedAgain == *saved)) {
+    if (savedAgain == nullptr || !sameAgain(*saved, *savedAgain)) {
         __builtin_trap();
     }
     return 0;
