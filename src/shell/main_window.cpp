@@ -40,6 +40,7 @@
 #include "shell/print_commands.h"
 #include "shell/scratch_pad_attributes.h"
 #include "shell/scratch_pad_undo.h"
+#include "shell/tool_button_accessible.h"
 #include "shell/toolbar_icons.h"
 #include "shell/user_directory_commands.h"
 #include "shell/window_placement.h"
@@ -269,6 +270,7 @@ void MainWindow::createMenus() {
 
 void MainWindow::createToolBar() {
     const ToolbarGeometry geometry = toolbarGeometry(screen()->logicalDotsPerInchX());
+    installToolButtonAccessibility();
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName("MainToolBar");
     m_toolBar->setMovable(false);

@@ -131,6 +131,22 @@ press(need(printing, pyatspi.ROLE_PUSH_BUTTON, "Print"))
 closed("Print")
 wait_for("the printed PDF", lambda: os.path.exists(print_path))
 
+# The toolbar's checkable buttons run their commands when a screen reader toggles them.
+def toolbar_button(name):
+    return wait_for(f"the toolbar button '{name}'",
+                    lambda: find(frame, pyatspi.ROLE_CHECK_BOX, name))
+
+
+press(toolbar_button("Scratch Pad"))
+view_says("C seventh, page 1 of 3, 23 chords")
+# The reduced span is on from the start: the regular span shows more chords.
+press(toolbar_button("Reduced Span"))
+view_says("C seventh, page 1 of 7, 57 chords")
+press(toolbar_button("Reduced Span"))
+view_says("C seventh, page 1 of 3, 23 chords")
+wait_for("the reduced span checked",
+         lambda: toolbar_button("Reduced Span").getState().contains(pyatspi.STATE_CHECKED))
+
 press_and_go_on(menu("Options..."))
 options = dialog("Options")
 tabs = need(options, pyatspi.ROLE_PAGE_TAB_LIST, "Display")
