@@ -13,6 +13,7 @@
 #include "shell/command_table.h"
 #include "shell/scratch_pad_undo.h"
 #include "support/main_window_fixture.h"
+#include "support/small_disk.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
@@ -51,6 +52,43 @@ private:
     QTimer m_timer;
     bool m_answered = false;
 };
+
+// Answers every message box as it comes, Discard where it asks and OK where it tells, and keeps
+// what each said.
+class EveryAnswer {
+public:
+    EveryAnswer() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            m_texts << box->text();
+            QAbstractButton* discard = box->button(QMessageBox::Discard);
+            (discard != nullptr ? discard : box->button(QMessageBox::Ok))->click();
+        });
+        m_timer.start();
+    }
+
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files of a folder on a small disk, hidden ones too, but for the disk's filler.
+QStringList filesIn(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll("filler");
+    return files;
+}
 
 }  // namespace
 
@@ -225,6 +263,66 @@ private slots:
         bool asked = false;
         QVERIFY(!closeAnswering(QMessageBox::Cancel, &asked));
         QVERIFY(asked);
+    }
+
+    void thePadsFilesOnAFullOrReadOnlyDisk_data() {
+        QTest::addColumn<int>("free");  // bytes, or -1 for a read-only disk
+        // The page and the kept pad take 2 KB each, the page's PDF more than 8 KB.
+        QTest::addColumn<bool>("pageFits");
+        QTest::newRow("0 bytes free") << 0 << false;
+        QTest::newRow("4 KB free") << 4096 << true;
+        QTest::newRow("8 KB free") << 8192 << true;
+        QTest::newRow("read-only") << -1 << false;
+    }
+
+    // Saving the page with its PDF and keeping the pad at exit each either write their file
+    // whole or keep the old one byte for byte and say why in one message; no temporary is
+    // left behind.
+    void thePadsFilesOnAFullOrReadOnlyDisk() {
+        QFETCH(int, free);
+        QFETCH(bool, pageFits);
+        QVERIFY(QDir().mkpath(file("disk")) && QDir().mkpath(dataPath()));
+        test::SmallDisk pages(file("disk"));
+        test::SmallDisk data(dataPath());
+        const QString pagePath = file("disk/songs.html");
+        const QString keptPath = QDir(dataPath()).filePath("ScratchPad.mv");
+        writePage("disk/songs.html", 36);
+        QVERIFY(loadPage("disk/songs.html"));
+        QVERIFY(m_window->close());
+        dropApp();
+        QVERIFY(openWindow());
+        const QByteArray page = contents(pagePath);
+        const QByteArray kept = contents(keptPath);
+        QVERIFY(!page.isEmpty() && !kept.isEmpty());
+        EntryAttributes attributes = attributesOf(doc().scratchPad(), 2, false);
+        attributes.upperTitle = "two";
+        doc().changeScratchPadAttributes(2, attributes);
+        if (!doc().scratchPadMode()) {
+            doc().toggleScratchPad();
+        }
+        for (test::SmallDisk* disk : {&pages, &data}) {
+            if (const auto unavailable = free < 0 ? disk->makeReadOnly() : disk->leaveFree(free)) {
+                QSKIP(qPrintable(*unavailable));
+            }
+        }
+        const EveryAnswer answers;
+        m_window->runCommand(cmd::kSave);
+        QVERIFY(m_window->close());
+        if (pageFits) {
+            QCOMPARE(answers.texts().size(), 1);
+            QVERIFY(answers.texts()[0].contains(file("disk/songs.pdf")));
+            QVERIFY(contents(pagePath).contains("two"));
+            QVERIFY(contents(keptPath).contains("two"));
+        } else {
+            QCOMPARE(answers.texts().size(), 3);  // the page, its question at exit, the kept pad
+            QVERIFY(answers.texts()[0].contains(pagePath));
+            QVERIFY(answers.texts()[1].contains("Save the page?"));
+            QVERIFY(answers.texts()[2].contains(keptPath));
+            QCOMPARE(contents(pagePath), page);
+            QCOMPARE(contents(keptPath), kept);
+        }
+        QCOMPARE(filesIn(file("disk")), QStringList{"songs.html"});
+        QCOMPARE(filesIn(dataPath()), QStringList{"ScratchPad.mv"});
     }
 
     void aDamagedKeptPadRestoresNothingAndSaysSo() {
