@@ -97,7 +97,12 @@ Result<void> UserDirectoryStore::write(const std::string& text) {
 Result<void> UserDirectoryStore::replaceKeepingBackup(const std::string& text) {
     const std::string fresh = m_path + ".new";
     if (Result<void> written = m_files.write(fresh, text); !written) {
-        return written;
+        // The user knows the file by its own name, not by the one it is first written under.
+        EdgeError error = written.error();
+        if (error.detail.starts_with(fresh)) {
+            error.detail.replace(0, fresh.size(), m_path);
+        }
+        return error;
     }
     const std::string backup = m_path + '!';
     const Result<std::string> old = m_files.read(m_path);

@@ -215,6 +215,7 @@ TEST_F(UserDirectoryStoreTest, AFailedSaveKeepsTheFileAndItsBackup) {
     const Result<void> full = m_store.save(changedDirectory(loaded));
     ASSERT_FALSE(full.ok());
     EXPECT_EQ(full.error().kind, EdgeErrorKind::FileWrite);
+    EXPECT_EQ(full.error().detail, kNewFile);
     EXPECT_EQ(files(), before);
 
     m_files.unwritable.clear();
