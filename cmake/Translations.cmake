@@ -13,7 +13,6 @@ function(melvore_embed_translations target)
   file(GLOB ts_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/melvore_*.ts")
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/translations")
   set(qrc_entries "")
-  set(qm_files "")
   foreach(ts ${ts_files})
     get_filename_component(name ${ts} NAME_WE)
     set(qm "${folder}/${name}.qm")
@@ -22,14 +21,13 @@ function(melvore_embed_translations target)
       DEPENDS ${ts}
       COMMENT "Compiling the translation ${name}"
       VERBATIM)
-    list(APPEND qm_files ${qm})
     string(APPEND qrc_entries "    <file>${name}.qm</file>\n")
   endforeach()
   set(qrc "${folder}/translations.qrc")
   file(CONFIGURE OUTPUT ${qrc} CONTENT
     "<RCC>\n  <qresource prefix=\"/translations\">\n${qrc_entries}  </qresource>\n</RCC>\n")
   set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
+  # rcc's command depends on the .qm files the .qrc lists, which builds them first.
   qt6_add_resources(resource_sources ${qrc})
-  set_source_files_properties(${resource_sources} PROPERTIES OBJECT_DEPENDS "${qm_files}")
   target_sources(${target} PRIVATE ${resource_sources})
 endfunction()
