@@ -82,7 +82,7 @@ private slots:
         discardAll();
         setTranslator({});
         m_translators.reset();
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(QLocale::system());
     }
 
     void theMenusAreGermanWithOneLetterEachPerMenu() {
@@ -112,8 +112,7 @@ private slots:
             for (int page = 0; pages != nullptr && page < pages->count(); ++page) {
                 tabs << pages->tabText(page);
             }
-            for (auto* button :
-                 dialog.findChildren<QAbstractButton*>("", Qt::FindDirectChildrenOnly)) {
+            for (auto* button : dialog.findChildren<QAbstractButton*>()) {
                 buttons << button->text();
             }
             return dialog.windowTitle() == "Optionen";
@@ -122,7 +121,7 @@ private slots:
         QVERIFY(read.passed());
         QCOMPARE(tabs, (QStringList{"Anzeige", "Allgemein", "Stimmung", "Notizblock", "HTML",
                                     "Klang", "MIDI-Ausgang"}));
-        for (const QString& button : {"OK", "Abbrechen", "&Übernehmen"}) {
+        for (const char* button : {"OK", "Abbrechen", "&Übernehmen"}) {
             QVERIFY2(buttons.contains(button), qPrintable(buttons.join(", ")));
         }
     }
