@@ -11,8 +11,10 @@ from atspi_driver import application, fail, find, need, press, press_and_go_on, 
 app = wait_for("the program on the accessibility bus", lambda: application("Melvore"), status=3)
 frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Melvore"))
 
-for title in ("Datei", "Bearbeiten", "Suchen", "Ansicht", "Extras", "Hilfe"):
-    need(frame, pyatspi.ROLE_MENU, title)
+menu_bar = need(frame, pyatspi.ROLE_MENU_BAR, "")
+titles = [menu_bar.getChildAtIndex(index).name for index in range(menu_bar.childCount)]
+if titles != ["Datei", "Bearbeiten", "Suchen", "Ansicht", "Extras", "Hilfe"]:
+    fail(f"the menus are {titles}")
 # The core's texts follow the window's language.
 status = need(frame, pyatspi.ROLE_LABEL, "Status")
 wait_for("the status pane in German", lambda: status.description.startswith(("Stimmung:", "Stg:")))
