@@ -7,17 +7,16 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QtTest>
 
 #include "core/edge_error.h"
 #include "resources/translation.h"
 #include "shell/command_table.h"
 #include "shell/core_translation.h"
-#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/window_translators.h"
 #include "support/dialog_commands.h"
+#include "support/guide_text.h"
 #include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
@@ -164,19 +163,9 @@ private slots:
     // The guide a German reader opens speaks of the menu items by their German names.
     void theGuideIsGermanAndNamesEveryMenuItem() {
         QLocale::setDefault(kGerman);
-        HelpWindow help(nullptr);
-        const QString guide = help.findChild<QTextBrowser*>("guide")->toPlainText();
+        const QString guide = melvore::test::guideText();
         QVERIFY(guide.contains("Griffbild"));
-        QStringList missing;
-        for (const Command* command : commandTable()) {
-            if (command->menu.text != nullptr) {
-                const QString item = commandText(command->menu.text).remove('&');
-                if (!guide.contains(item)) {
-                    missing << item;
-                }
-            }
-        }
-        QCOMPARE(missing, QStringList());
+        QCOMPARE(melvore::test::menuItemsMissingFrom(guide), QStringList());
     }
 
     void aBrokenOrMissingTranslationLeavesEnglishSilently_data() {
