@@ -1324,17 +1324,17 @@ Möchten Sie die Website öffnen?
     <name>UserDirectoryStore</name>
     <message>
         <source>copyFile(</source>
-        <translation>Kopieren von (</translation>
+        <translation>Kopieren von </translation>
     </message>
     <message>
         <source>to
 </source>
-        <translation>nach
+        <translation> nach
 </translation>
     </message>
     <message>
         <source>) failed</source>
-        <translation>) fehlgeschlagen</translation>
+        <translation> fehlgeschlagen</translation>
     </message>
 </context>
 <context>
