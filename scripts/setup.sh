@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake g++ ninja-build pkg-config git clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-l10n-tools
+  qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librtmidi-dev jackd2 libasound2-dev libjack-jackd2-dev

@@ -10,12 +10,14 @@
 #include "shell/main_window.h"
 #include "shell/melvore_app.h"
 #include "shell/screen_scaling.h"
+#include "shell/window_translators.h"
 
 int main(int argc, char** argv) {
     melvore::keepScreenPixels();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");
+    const melvore::WindowTranslators translators(QLocale::system());
     melvore::translateCoreTexts();
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;

@@ -1,6 +1,8 @@
 #include "shell/help_window.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLocale>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -13,13 +15,24 @@ static void registerHelpResource() {
 
 namespace melvore {
 
+namespace {
+
+// The guide in the language of the user's locale where there is one, else the English one.
+QUrl guideFor(const QLocale& locale) {
+    const QString translated =
+        QString(":/help/user_guide_%1.html").arg(QLocale::languageToCode(locale.language()));
+    return QUrl(QFile::exists(translated) ? "qrc" + translated : "qrc:/help/user_guide.html");
+}
+
+}  // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     registerHelpResource();
     setWindowTitle(tr("Melvore Help"));
     auto* guide = new QTextBrowser(this);
     guide->setObjectName("guide");
     guide->setAccessibleName(tr("User guide"));
-    guide->setSource(QUrl("qrc:/help/user_guide.html"));
+    guide->setSource(guideFor(QLocale()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

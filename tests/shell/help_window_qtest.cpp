@@ -1,9 +1,6 @@
-#include "shell/help_window.h"
-
-#include <QTextBrowser>
 #include <QtTest>
 
-#include "shell/command_table.h"
+#include "support/guide_text.h"
 
 namespace melvore {
 
@@ -11,26 +8,12 @@ namespace melvore {
 class HelpWindowTest : public QObject {
     Q_OBJECT
 
-    static QString guideText() {
-        HelpWindow help(nullptr);
-        auto* guide = help.findChild<QTextBrowser*>("guide");
-        return guide != nullptr ? guide->toPlainText() : QString();
-    }
-
 private slots:
+    // The English guide, whatever the locale the tests run in.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+
     void namesEveryMenuItem() {
-        const QString guide = guideText();
-        QStringList missing;
-        for (const Command* command : commandTable()) {
-            if (command->menu.text == nullptr) {
-                continue;
-            }
-            const QString item = QString(command->menu.text).remove('&');
-            if (!guide.contains(item)) {
-                missing << item;
-            }
-        }
-        QCOMPARE(missing, QStringList());
+        QCOMPARE(test::menuItemsMissingFrom(test::guideText()), QStringList());
     }
 
     void explainsWhatHappensOutOfSight_data() {
@@ -44,7 +27,7 @@ private slots:
     }
     void explainsWhatHappensOutOfSight() {
         QFETCH(QStringList, phrases);
-        const QString guide = guideText();
+        const QString guide = test::guideText();
         for (const QString& phrase : phrases) {
             QVERIFY2(guide.contains(phrase), qPrintable(phrase));
         }
