@@ -14,10 +14,11 @@ help=$("$cli" --help)
 help_commands=$(grep -oE '^  [a-z]+' <<<"$help" | tr -d ' ' | sort -u)
 page_commands=$(sed -n '/^\.SH COMMANDS/,/^\.SH /p' "$page" | grep -A1 '^\.TP' |
   grep -oE '^\\fB[a-z]+' | cut -c4- | sort -u)
-# The options: every --word and -o, in the page with its escaped hyphens read as hyphens.
+# The options: every --word and -o, in the page without its font changes and with its
+# escaped hyphens read as hyphens.
 options() { grep -oE '(^|[^-a-zA-Z])(-o|--[a-z][a-z-]*)' | grep -oE -- '-.*' | sort -u; }
 help_options=$(options <<<"$help")
-page_options=$(sed 's/\\-/-/g' "$page" | options)
+page_options=$(sed -E 's/\\f[BIRP]//g; s/\\-/-/g' "$page" | options)
 
 compare() {
   local what=$1 from_help=$2 from_page=$3
