@@ -13,9 +13,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://daskor.com/Melvore/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf2-soundfont-gm")
+# CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "chord finder for the six-string guitar
-Melvore names the chord that the notes you give it form, with all its
+  "Melvore names the chord that the notes you give it form, with all its
 readings, and lists every playable fingering of a chord within a small fret
 window for the current tuning, drawn as chord diagrams or on the whole
 fretboard. Fingerings can be played through the built-in synthesizer or a
