@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daskor");
     QApplication::setApplicationName("Melvore");
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("com.daskor.Melvore");
     melvore::translateCoreTexts();
     QSettings storage;
     melvore::QtUserDirPlaces userDirPlaces;
