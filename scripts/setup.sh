@@ -2,6 +2,7 @@
 # Installs what the build needs (Debian 12), builds, and then runs Melvore or its tests.
 #   scripts/setup.sh run    build and start Melvore
 #   scripts/setup.sh test   build and run every test
+#   scripts/setup.sh package  build build/package/melvore_<version>_amd64.deb
 # MELVORE_WERROR=ON turns compiler warnings into errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ packages=(
   librtmidi-dev jackd2 libasound2-dev libjack-jackd2-dev
   xvfb xauth xdotool x11-utils poppler-utils openssl
   at-spi2-core dbus-x11 python3-pyatspi
+  desktop-file-utils appstream man-db file dpkg-dev fakeroot lintian
 )
 
 install_packages() {
@@ -49,8 +51,16 @@ case "${1:-}" in
     build release
     ctest --preset release
     ;;
+  package)
+    install_packages
+    build release
+    rm -rf build/package
+    (cd build/release && cpack -B ../package >/dev/null)
+    rm -rf build/package/_CPack_Packages
+    echo "Built $(ls build/package/melvore_*_amd64.deb)"
+    ;;
   *)
-    echo "usage: scripts/setup.sh run|test" >&2
+    echo "usage: scripts/setup.sh run|test|package" >&2
     exit 2
     ;;
 esac

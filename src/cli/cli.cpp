@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "core/version_notice.h"
 
 namespace melvore::cli {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: melvore-cli COMMAND ...\n"
+    "       melvore-cli --help | --version\n"
     "  name [--json] [--user-dir FILE] NOTE...\n"
     "      names the chord of the notes (A A# Bb B C C# Db D D# Eb E F F# Gb G G# Ab)\n"
     "  voicings (--mask N | --notes \"C E G\" | --chord ROOT TYPE)\n"
@@ -37,6 +39,10 @@ int runCli(std::span<const std::string> words, std::ostream& out, std::ostream& 
             for (const auto& [name, extra] : extraCommands) {
                 out << extra.usage;
             }
+            return 0;
+        }
+        if (command == "--version") {
+            out << versionNotice("melvore-cli");
             return 0;
         }
         if (const auto found = commands.find(command); found != commands.end()) {
