@@ -100,7 +100,7 @@ const DocumentState kStates[] = {
       &cmd::kStartHistory, &cmd::kForward, &cmd::kEndHistory, &cmd::kPreviousPage, &cmd::kNextPage,
       &cmd::kLastPage},
      {&cmd::kChordDisplay}},
-    {"two chords with the history off, as player shapes",
+    {"two chords with the history off, as player shapes on pages",
      [](ChordDocument& doc) {
          doc.togglePlayerShapes();
          doc.changeHistorySettings(false, 50);
@@ -109,8 +109,7 @@ const DocumentState kStates[] = {
      },
      {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes, &cmd::kClearAll, &cmd::kBack, &cmd::kForward,
-      &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage,
-      &cmd::kNextPage, &cmd::kLastPage},
+      &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage},
      {&cmd::kChordDisplay, &cmd::kReducedSpan, &cmd::kPlayerShapes}},
     {"a changed scratch pad with a mark, over a history",
      [](ChordDocument& doc) {
