@@ -1,4 +1,5 @@
-// Times the fingering search over every chord of the chord directory, in both spans.
+// Times the fingering search and the player shape search over every chord of the chord
+// directory, in both spans.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -6,7 +7,9 @@
 #include <set>
 #include <vector>
 
+#include "music/chord_names.h"
 #include "music/chord_types.h"
+#include "music/player_shape_finder.h"
 #include "music/voicing_finder.h"
 
 namespace {
@@ -23,6 +26,15 @@ std::vector<NoteMask> directoryChords() {
     return {masks.begin(), masks.end()};
 }
 
+// Reports the time one search of one chord takes, when an iteration searches `chords`.
+void countPerChord(benchmark::State& state, std::size_t chords) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chords));
+    state.counters["time_per_chord"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * chords),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
+}
+
 // One iteration searches every chord once.
 void BM_FindVoicingsAllChords(benchmark::State& state) {
     const std::vector<NoteMask> chords = directoryChords();
@@ -35,11 +47,7 @@ void BM_FindVoicingsAllChords(benchmark::State& state) {
             benchmark::DoNotOptimize(list.count);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chords.size()));
-    state.counters["time_per_chord"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * chords.size()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    countPerChord(state, chords.size());
 }
 BENCHMARK(BM_FindVoicingsAllChords)->Arg(0)->Arg(1)->ArgName("regular");
 
@@ -75,6 +83,22 @@ void BM_FindVoicingsSpread(benchmark::State& state) {
     state.counters["max_us"] = microseconds.back();
 }
 BENCHMARK(BM_FindVoicingsSpread)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The player shapes of every chord, each with the roots its readings give; the document asks
+// for the roots on every search, so they are timed too.
+void BM_FindPlayerShapesAllChords(benchmark::State& state) {
+    const std::vector<NoteMask> chords = directoryChords();
+    const Span span = state.range(0) != 0 ? Span::Regular : Span::Reduced;
+    VoicingList list;
+    for (auto _ : state) {
+        for (NoteMask chord : chords) {
+            findPlayerShapes(chord, builtInChordRoots(chord), kStandardTuning, span, list);
+            benchmark::DoNotOptimize(list.count);
+        }
+    }
+    countPerChord(state, chords.size());
+}
+BENCHMARK(BM_FindPlayerShapesAllChords)->Arg(0)->Arg(1)->ArgName("regular");
 
 }  // namespace
 

@@ -25,6 +25,12 @@ bool ChordRequest::takeOption(const std::string& word, Arguments& arguments) {
             throw UsageError("--span must be reduced or regular, not '" + value + "'");
         }
         span = value == "regular" ? Span::Regular : Span::Reduced;
+    } else if (word == "--shapes") {
+        const std::string& value = arguments.valueOf(word);
+        if (value != "complete" && value != "player") {
+            throw UsageError("--shapes must be complete or player, not '" + value + "'");
+        }
+        shapes = value == "player" ? ShapeKind::Player : ShapeKind::Complete;
     } else if (word == "--user-dir") {
         userChords = readUserDirFile(arguments.valueOf(word));
     } else if (word == "--tuning") {
@@ -41,9 +47,17 @@ void ChordRequest::requireOneChord(const std::string& command) const {
     }
 }
 
+const char* shapeKindName(ShapeKind kind) {
+    return kind == ShapeKind::Player ? "player" : "complete";
+}
+
 void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& request) {
     if ((request.span == Span::Regular) != settings->regularSpan()) {
         settings.change([](SettingsRecord& record) { record.toggleSpan(); });
+    }
+    const bool player = request.shapes == ShapeKind::Player;
+    if (player != settings->playerShapes) {
+        settings.change([player](SettingsRecord& record) { record.playerShapes = player; });
     }
     doc.takeUserDirectory(request.userChords);
     doc.setTuning(request.tuning);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "music/player_shape_finder.h"
 #include "music/user_chord.h"
 #include "music/voicing_finder.h"
 
@@ -16,13 +17,14 @@ class Settings;
 namespace melvore::cli {
 
 // The chord a command works on, given by one of --mask, --notes and --chord, with the span
-// (--span) and tuning (--tuning) its fingerings are found in, and the user chords that name
-// it (--user-dir).
+// (--span), kind of shapes (--shapes) and tuning (--tuning) its fingerings are found in, and
+// the user chords that name it (--user-dir).
 struct ChordRequest {
     std::optional<SpelledChord> notes;  // --mask or --notes
     std::optional<int> root;            // --chord ROOT TYPE
     int type = 0;
     Span span = Span::Reduced;
+    std::optional<ShapeKind> shapes;  // complete when not given
     Tuning tuning = kStandardTuning;
     std::vector<UserChord> userChords;
     int chordsGiven = 0;
@@ -33,7 +35,10 @@ struct ChordRequest {
     void requireOneChord(const std::string& command) const;
 };
 
-// Makes the request the document's current chord, in its span and tuning.
+// "complete" or "player", as --shapes and JSON name the kinds.
+const char* shapeKindName(ShapeKind kind);
+
+// Makes the request the document's current chord, in its span, kind of shapes and tuning.
 void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& request);
 
 }  // namespace melvore::cli

@@ -46,7 +46,7 @@ void writeText(const ChordDocument& doc, std::ostream& out) {
     }
 }
 
-void writeJson(const ChordDocument& doc, Span span, std::ostream& out) {
+void writeJson(const ChordDocument& doc, const ChordRequest& request, std::ostream& out) {
     JsonWriter writer;
     writer.beginObject()
         .key("mask")
@@ -56,9 +56,12 @@ void writeJson(const ChordDocument& doc, Span span, std::ostream& out) {
         .key("name")
         .value(doc.chordName())
         .key("span")
-        .value(span == Span::Regular ? "regular" : "reduced")
-        .key("tuning")
-        .beginArray();
+        .value(request.span == Span::Regular ? "regular" : "reduced");
+    // Said only when asked for, so that the output of every earlier call stays as it was.
+    if (request.shapes) {
+        writer.key("shapes").value(shapeKindName(*request.shapes));
+    }
+    writer.key("tuning").beginArray();
     for (int string = kStringCount - 1; string >= 0; --string) {
         writer.value(doc.noteName(doc.tuning().notes[string], 0, false).name);
     }
@@ -89,7 +92,7 @@ void runVoicings(Arguments& arguments, std::ostream& out, std::ostream& err) {
     doc.finishStartUp();
     chooseChord(doc, settings, request.chord);
     if (request.json) {
-        writeJson(doc, request.chord.span, out);
+        writeJson(doc, request.chord, out);
     } else {
         writeText(doc, out);
     }

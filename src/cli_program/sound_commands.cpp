@@ -23,9 +23,9 @@ namespace {
 
 constexpr const char* kPlayUsage =
     "  play (--frets x,3,2,0,1,0 | --mask N | --notes \"C E G\" | --chord ROOT TYPE [--index I])\n"
-    "       [--span reduced|regular] [--tuning T] [--reverse] [--start-slot 0..5]\n"
-    "       [--instrument 3000..3127] [--velocity 0..127] [--duration 1..9999]\n"
-    "       [--separation 0..2000] [--wav OUT.wav] [--device NAME]\n"
+    "       [--span reduced|regular] [--shapes complete|player] [--tuning T] [--reverse]\n"
+    "       [--start-slot 0..5] [--instrument 3000..3127] [--velocity 0..127]\n"
+    "       [--duration 1..9999] [--separation 0..2000] [--wav OUT.wav] [--device NAME]\n"
     "      strums a fingering (frets from the 6th string to the 1st, x for a silent string,\n"
     "      or fingering I, from 1, of the chord) lowest string first, or highest first with\n"
     "      --reverse, through the first output device or the one called NAME; --wav renders it\n"

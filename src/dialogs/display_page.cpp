@@ -12,7 +12,8 @@ DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
       m_values(values),
       m_notesColour(addPageCheck(this, tr("Notes Colour"), values.notesColour)),
       m_notesOnFrets(addPageCheck(this, tr("Notes on frets"), values.notesOnFrets)),
-      m_filterFonts(addPageCheck(this, tr("Filter fonts"), values.filterFonts)) {
+      m_filterFonts(addPageCheck(this, tr("Filter fonts"), values.filterFonts)),
+      m_playerShapes(addPageCheck(this, tr("Player shapes"), values.playerShapes)) {
     auto* fontButton = addPageButton(this, tr("Font Title..."));
     connect(fontButton, &QPushButton::clicked, this, &DisplayPage::pickFont);
 
@@ -21,6 +22,7 @@ DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
     layout->addWidget(m_notesOnFrets);
     layout->addWidget(fontButton);
     layout->addWidget(m_filterFonts);
+    layout->addWidget(m_playerShapes);
     layout->addStretch();
 }
 
@@ -29,6 +31,7 @@ DisplayValues DisplayPage::values() const {
     values.notesColour = m_notesColour->isChecked();
     values.notesOnFrets = m_notesOnFrets->isChecked();
     values.filterFonts = m_filterFonts->isChecked();
+    values.playerShapes = m_playerShapes->isChecked();
     if (m_chosenFont) {
         values.chordHeaderFont = *m_chosenFont;
     }

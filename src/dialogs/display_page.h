@@ -15,9 +15,11 @@ struct DisplayValues {
     bool notesOnFrets;
     FontSetting chordHeaderFont;
     bool filterFonts;
+    bool playerShapes;
 };
 
-// The Display page: note colours, notes on frets and the chord header font.
+// The Display page: note colours, notes on frets, the chord header font and which shapes the
+// chord lists hold.
 class DisplayPage : public SheetPage {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ private:
     QCheckBox* m_notesColour;
     QCheckBox* m_notesOnFrets;
     QCheckBox* m_filterFonts;
+    QCheckBox* m_playerShapes;
 };
 
 }  // namespace melvore

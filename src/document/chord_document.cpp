@@ -7,6 +7,7 @@
 #include "document/document_batch.h"
 #include "music/chord_names.h"
 #include "music/chord_types.h"
+#include "music/player_shape_finder.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -130,7 +131,12 @@ bool ChordDocument::regularSpan() const {
 void ChordDocument::findVoicings(NoteMask mask) {
     m_pageCount = 0;
     m_voicings = VoicingList{};
-    melvore::findVoicings(mask, m_grid, regularSpan() ? Span::Regular : Span::Reduced, m_voicings);
+    const Span span = regularSpan() ? Span::Regular : Span::Reduced;
+    if (playerShapes()) {
+        findPlayerShapes(mask, builtInChordRoots(mask), m_tuning, span, m_voicings);
+    } else {
+        melvore::findVoicings(mask, m_grid, span, m_voicings);
+    }
     if (m_voicings.count > 0) {
         chordNameOf(mask, m_userDirectory.entries(), m_chordName);
         countPages();
@@ -405,6 +411,12 @@ void ChordDocument::toggleReducedSpan() {
     findVoicings(m_noteMask);
 }
 
+void ChordDocument::togglePlayerShapes() {
+    const Batch batch(*this);
+    m_settings.change([](SettingsRecord& record) { record.playerShapes = !record.playerShapes; });
+    findVoicings(m_noteMask);
+}
+
 void ChordDocument::setGermanNames(bool german) {
     if (german == m_settings->german) {
         return;
@@ -520,6 +532,7 @@ Caption ChordDocument::caption(const std::optional<ScreenMetrics>& screen) const
     facts.scratchPadCount = m_scratchPad.count();
     facts.chordDisplayShown = m_chordDisplay && !m_scratchPadMode;
     facts.voicingCount = m_voicings.count;
+    facts.playerShapes = playerShapes();
     facts.currentPage = m_currentPage;
     facts.pageCount = m_pageCount;
     const std::string title = m_scratchPadMode ? translated(kTextScratchPad) : m_chordName;

@@ -98,6 +98,8 @@ public:
     void findVoicings(NoteMask mask);
     // The fingerings are searched for in the reduced span, not the regular one.
     bool reducedSpan() const { return !regularSpan(); }
+    // The list holds the shapes guitarists play instead of every complete fingering.
+    bool playerShapes() const { return m_settings->playerShapes; }
 
     // --- Notes ---------------------------------------------------------------------------
     // Names a note as the document spells it; FlatFlags 2048 stands for the current chord's.
@@ -228,6 +230,7 @@ public:
     void showFirstChord();
     void showLastChord();
     void toggleReducedSpan();
+    void togglePlayerShapes();
     void setGermanNames(bool german);
 
     void toggleChordDisplay();

@@ -88,6 +88,9 @@ std::string statusText(const StatusFacts& facts) {
         status += fillNumbers(translated(level == 0 ? kTextPageOf : kTextPageCompact),
                               {facts.currentPage + 1, facts.pageCount});
     }
+    if (facts.playerShapes) {
+        status += translated(level == 0 ? kTextPlayerShapes : kTextPlayerShapesCompact);
+    }
     return status;
 }
 

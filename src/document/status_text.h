@@ -26,6 +26,7 @@ struct StatusFacts {
     int voicingCount = 0;
     int currentPage = 0;  // from 0
     int pageCount = 0;
+    bool playerShapes = false;  // the list holds player shapes, not complete fingerings
 };
 
 // "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1", shortened on small or dense

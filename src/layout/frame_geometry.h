@@ -31,9 +31,10 @@ inline bool stringPlayed(int fret) {
     return fret <= kHighestFret;
 }
 
-// The row a fret is marked in when the frame starts at `baseFret` (0 counts as 1).
+// The row a fret is marked in when the frame starts at `baseFret` (0 counts as 1); an open
+// string rings above the nut in any frame.
 inline int markRow(int fret, int baseFret) {
-    return baseFret != 0 ? fret - baseFret + 1 : fret;
+    return baseFret != 0 && fret != 0 ? fret - baseFret + 1 : fret;
 }
 
 LLine frameString(LPoint origin, int u, int string, const ScreenDpi& dpi);

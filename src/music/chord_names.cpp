@@ -388,6 +388,26 @@ std::optional<std::string_view> builtInChordName(NoteMask mask) {
     return found->names;
 }
 
+NoteMask builtInChordRoots(NoteMask mask) {
+    const auto names = builtInChordName(mask);
+    if (!names) {
+        return 0;
+    }
+    // Every reading begins with its root's letter and a sharp or flat, if any.
+    constexpr std::array<int, 7> kLetterIndex = {0, 2, 3, 5, 7, 8, 10};
+    NoteMask roots = 0;
+    std::size_t at = 0;
+    while (at < names->size()) {
+        int index = kLetterIndex[static_cast<std::size_t>((*names)[at] - 'A')];
+        const char accidental = at + 1 < names->size() ? (*names)[at + 1] : ' ';
+        index += accidental == '#' ? 1 : accidental == 'b' ? kNoteCount - 1 : 0;
+        roots |= noteBitOf(index % kNoteCount);
+        const std::size_t colon = names->find(':', at);
+        at = colon == std::string_view::npos ? names->size() : colon + 1;
+    }
+    return roots;
+}
+
 bool chordNameOf(NoteMask mask, std::span<const UserChord> userChords, std::string& names) {
     names.clear();
     if (const auto builtIn = builtInChordName(mask)) {

@@ -15,6 +15,9 @@ inline constexpr int kBuiltInChordNameCount = 325;
 // The built-in readings of a set of notes, joined by ':', if the set is a known chord.
 std::optional<std::string_view> builtInChordName(NoteMask mask);
 
+// The roots of the built-in readings of a set of notes; 0 for a set no reading knows.
+NoteMask builtInChordRoots(NoteMask mask);
+
 // Names a set of notes: the built-in readings, or else the names of up to three user chords
 // with exactly these notes. When neither knows the set, `names` becomes "No chord id found"
 // and the result is false.

@@ -36,6 +36,8 @@ inline constexpr Text kTextInversionsCompact = MELVORE_TEXT("StatusText", " Inv:
 inline constexpr Text kTextInversionsShortest = MELVORE_TEXT("StatusText", " I:%i");
 inline constexpr Text kTextPageOf = MELVORE_TEXT("StatusText", "   Page %i of %i");
 inline constexpr Text kTextPageCompact = MELVORE_TEXT("StatusText", "  Pg %i/%i");
+inline constexpr Text kTextPlayerShapes = MELVORE_TEXT("StatusText", "   Player shapes");
+inline constexpr Text kTextPlayerShapesCompact = MELVORE_TEXT("StatusText", " Player");
 // The number under a printed page.
 inline constexpr Text kTextPrintedPageNumber = MELVORE_TEXT("PrintedPages", "- %i -");
 

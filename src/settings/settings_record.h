@@ -67,6 +67,7 @@ struct SettingsRecord {
     int separation = 30;  // milliseconds between the notes of a chord
     bool soundStrings = false;
     bool noteFret = false;
+    bool playerShapes = false;  // the shapes guitarists play, not every complete fingering
     bool noColour = false;
     DotMode graphx = DotMode::Smooth;
     bool notesClearPrevious = false;

@@ -353,6 +353,19 @@ MELVORE_COMMAND(kReducedSpan, {
     .checked = [](const ChordDocument& doc) { return doc.reducedSpan(); },
 })
 
+MELVORE_COMMAND(kPlayerShapes, {
+    .id = 32828,
+    .prompt = QT_TRANSLATE_NOOP("Command", "Player Shapes"),
+    .toolTip = QT_TRANSLATE_NOOP("Command", "Player Shapes"),
+    .stateNames = {QT_TRANSLATE_NOOP("Command", "Complete Shapes"),
+                   QT_TRANSLATE_NOOP("Command", "Player Shapes")},
+    .checkable = true,
+    .toolbar = {3, 4},
+    .icon = "player_shapes",
+    .enabled = outsideScratchPad,
+    .checked = [](const ChordDocument& doc) { return doc.playerShapes(); },
+})
+
 MELVORE_COMMAND(kContextHelp, {
     .id = 57669,
     .prompt = QT_TRANSLATE_NOOP("Command",

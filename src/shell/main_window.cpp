@@ -426,6 +426,7 @@ void MainWindow::createHandlers() {
         {cmd::kNextPage.id, [&doc] { doc.showNextPage(); }},
         {cmd::kLastPage.id, [&doc] { doc.showLastPage(); }},
         {cmd::kReducedSpan.id, [&doc] { doc.toggleReducedSpan(); }},
+        {cmd::kPlayerShapes.id, [&doc] { doc.togglePlayerShapes(); }},
         {cmd::kSize.id, [this] { chooseChordSize(); }},
         {cmd::kLanguage.id, [this] { chooseLanguage(); }},
         {cmd::kOptions.id, [this] { m_options.run(this); }},

@@ -29,7 +29,7 @@ FontSetting shownFont(FontSetting font) {
 
 DisplayValues displayValues(const SettingsRecord& settings) {
     return {!settings.noColour, settings.noteFret, shownFont(settings.chordHeaderFont),
-            settings.chordHeaderFilterFonts};
+            settings.chordHeaderFilterFonts, settings.playerShapes};
 }
 
 GeneralValues generalValues(const SettingsRecord& settings) {
@@ -61,6 +61,9 @@ void applyDisplay(const DisplayPage& page, ChordDocument& doc, Settings& setting
         }
         record.chordHeaderFilterFonts = values.filterFonts;
     });
+    if (values.playerShapes != settings->playerShapes) {
+        doc.togglePlayerShapes();
+    }
 }
 
 void applyGeneral(const GeneralPage& page, ChordDocument& doc, Settings& settings) {

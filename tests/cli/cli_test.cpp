@@ -48,6 +48,29 @@ TEST(CliVoicings, TakesMaskNotesSpanAndTuning) {
               std::string::npos);
 }
 
+TEST(CliVoicings, ListsPlayerShapesWhenAsked) {
+    const CliRun text = run({"voicings", "--chord", "C", "0", "--shapes", "player"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n', 8) + 1), "C major\nx 3 2 0 1 0  window 0\n");
+    const CliRun json = run({"voicings", "--notes", "D F# A", "--shapes", "player", "--json"});
+    EXPECT_NE(json.out.find("\"span\": \"reduced\", \"shapes\": \"player\", \"tuning\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"voicings\": [{\"frets\": [null, null, 0, 2, 3, 2]"),
+              std::string::npos)
+        << json.out;
+    // Asked for by name, the complete list is today's list, said to be so.
+    const CliRun complete =
+        run({"voicings", "--chord", "C", "0", "--shapes", "complete", "--json"});
+    const CliRun plain = run({"voicings", "--chord", "C", "0", "--json"});
+    EXPECT_EQ(plain.out.find("shapes"), std::string::npos);
+    std::string withoutKey = complete.out;
+    const std::string key = " \"shapes\": \"complete\",";
+    ASSERT_NE(withoutKey.find(key), std::string::npos) << complete.out;
+    withoutKey.erase(withoutKey.find(key), key.size());
+    EXPECT_EQ(withoutKey, plain.out);
+}
+
 TEST(CliVoicings, ReportsAChordWithoutFingerings) {
     const CliRun result = run({"voicings", "--mask", "4095", "--json"});
     EXPECT_EQ(result.status, 0);
@@ -92,6 +115,8 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
         {"voicings", "--mask", "1", "--tuning", "D,A,D,G,B"},
         {"voicings", "--mask", "1", "--tuning", "D,A,D,G,B,Q"},
         {"voicings", "--mask", "1", "--span", "wide"},
+        {"voicings", "--mask", "1", "--shapes", "easy"},
+        {"voicings", "--mask", "1", "--shapes"},
         {"voicings", "--notes", ""},
         {"directory", "--long"},
     };

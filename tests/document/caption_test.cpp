@@ -17,6 +17,20 @@ TEST_F(DocumentTest, StatusTextOnALargeNormalScreen) {
     EXPECT_EQ(caption.chordPane, "C major");
 }
 
+TEST_F(DocumentTest, StatusTextSaysWhenPlayerShapesAreShown) {
+    doc.togglePlayerShapes();
+    doc.chooseDirectoryChord(8, 0, false);
+    const std::string count = std::to_string(doc.voicingCount());
+    screen = ScreenMetrics{1920, 1080, 96, 96};
+    doc.setChordSize(3);
+    EXPECT_EQ(caption.statusPane, std::string("Tuning: ") + kStandard + "  Inv: " + count +
+                                      "   Page 1 of " + std::to_string(doc.pageCount()) +
+                                      "   Player shapes");
+    screen = ScreenMetrics{800, 600, 144, 144};
+    doc.setChordSize(6);
+    EXPECT_EQ(caption.statusPane.substr(caption.statusPane.size() - 7), " Player");
+}
+
 struct CompactCase {
     int width;
     int height;

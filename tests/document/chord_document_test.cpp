@@ -6,6 +6,7 @@ namespace melvore {
 namespace {
 
 constexpr NoteBit kRootA = 1, kRootC = 8, kRootCSharp = 16;
+constexpr std::uint8_t X = kNotPlayed;
 
 TEST(ChordDocumentStart, BeforeStartUpSearchesTheRegularSpanAndKeepsTenChords) {
     RecordingUi ui;
@@ -112,6 +113,30 @@ TEST_F(DocumentTest, ReducedSpanTogglesAndComesBackToTheSameRows) {
     doc.toggleReducedSpan();
     EXPECT_EQ(doc.voicingCount(), 12);
     EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, 0}, 0}));
+}
+
+TEST_F(DocumentTest, PlayerShapesToggleAndComeBackToTheSameRows) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    EXPECT_FALSE(doc.playerShapes());
+    doc.togglePlayerShapes();
+    EXPECT_TRUE(settings->playerShapes);
+    EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, X}, 0}));
+    EXPECT_EQ(doc.chordName(), "C major");
+    EXPECT_GT(doc.pageCount(), 0);
+    doc.togglePlayerShapes();
+    EXPECT_EQ(doc.voicingCount(), 12);
+    EXPECT_EQ(doc.voicing(0), (Voicing{{0, 1, 0, 2, 3, 0}, 0}));
+}
+
+TEST_F(DocumentTest, AChordWithoutPlayerShapesIsReportedAsWithoutFingerings) {
+    doc.togglePlayerShapes();
+    // Six notes need six sounding strings, a root lowest, under four fingers: none fits here.
+    doc.acceptNotes(667, 0, 0);
+    EXPECT_EQ(doc.voicingCount(), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "No chords found\nfor selected span");
+    doc.togglePlayerShapes();
+    EXPECT_GT(doc.voicingCount(), 0);
 }
 
 TEST_F(DocumentTest, PagesFollowTheFingeringCountAndChordSize) {

@@ -64,6 +64,16 @@ TEST_F(ChordSoundTest, ClickOnOpenEMajorStrumsInTheButtonsOrder) {
     EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{{64, 150}}));
 }
 
+TEST_F(ChordSoundTest, AMutedStringOfAPlayerShapeIsSilent) {
+    start();
+    doc->togglePlayerShapes();
+    doc->chooseDirectoryChord(8, 0, false);  // C major: x32010
+    ASSERT_EQ(doc->voicing(0).frets, (std::array<std::uint8_t, 6>{0, 1, 0, 2, 3, kNotPlayed}));
+    EXPECT_TRUE(doc->playFingering(0, StrumOrder::LowestFirst, 0));
+    EXPECT_EQ(played(), (std::vector<std::pair<int, int>>{
+                            {48, 30}, {52, 60}, {55, 90}, {60, 120}, {64, 150}}));
+}
+
 TEST_F(ChordSoundTest, PlaysNothingBesideTheFingeringsAndTheScratchPadsEntries) {
     start();
     EXPECT_FALSE(doc->playFingering(0, StrumOrder::LowestFirst, 0));  // no chord yet

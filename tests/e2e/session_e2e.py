@@ -146,6 +146,13 @@ press(toolbar_button("Reduced Span"))
 view_says("C seventh, page 1 of 3, 23 chords")
 wait_for("the reduced span checked",
          lambda: toolbar_button("Reduced Span").getState().contains(pyatspi.STATE_CHECKED))
+# Player shapes: muted strings and the root in the bass give another list, and back.
+press(toolbar_button("Player Shapes"))
+view_says("C seventh, page 1 of 5, 43 chords")
+wait_for("player shapes checked",
+         lambda: toolbar_button("Player Shapes").getState().contains(pyatspi.STATE_CHECKED))
+press(toolbar_button("Player Shapes"))
+view_says("C seventh, page 1 of 3, 23 chords")
 
 press_and_go_on(menu("Options..."))
 options = dialog("Options")

@@ -145,6 +145,8 @@ TEST(FrameGeometry, TheBaseFretStandsRightOfTheFirstFretSpace) {
     EXPECT_EQ(markRow(8, 5), 4);
     EXPECT_EQ(markRow(3, 0), 3);
     EXPECT_EQ(markRow(0, 0), 0);
+    // An open string in a frame that starts up the neck still rings above the nut.
+    EXPECT_EQ(markRow(0, 7), 0);
     EXPECT_TRUE(stringPlayed(20));
     EXPECT_FALSE(stringPlayed(21));
 }

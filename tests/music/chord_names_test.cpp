@@ -66,6 +66,23 @@ TEST(ChordNameOf, NamesExactlyTheSetsTheChordTypesMake) {
     EXPECT_EQ(named, kBuiltInChordNameCount);
 }
 
+TEST(BuiltInChordRoots, GivesTheRootOfEveryReading) {
+    EXPECT_EQ(builtInChordRoots(1160), noteBitOf(3));                               // C major
+    EXPECT_EQ(builtInChordRoots(274), noteBitOf(1));                                // Bb minor
+    EXPECT_EQ(builtInChordRoots(1161), noteBitOf(0) | noteBitOf(3));                // Am7, C6
+    EXPECT_EQ(builtInChordRoots(273), noteBitOf(0) | noteBitOf(4) | noteBitOf(8));  // aug
+    EXPECT_EQ(builtInChordRoots(0), 0);
+    EXPECT_EQ(builtInChordRoots(4095), 0);
+    // Every directory chord's own root is among its set's roots.
+    for (int root = 0; root < kNoteCount; ++root) {
+        for (int type = 0; type < kChordTypeCount; ++type) {
+            const NoteMask mask = chordMask(root, type);
+            EXPECT_NE(builtInChordRoots(mask) & noteBitOf(root), 0) << root << " " << type;
+            EXPECT_EQ(builtInChordRoots(mask) & ~mask, 0) << root << " " << type;
+        }
+    }
+}
+
 TEST(SpellingOf, SpellsDirectoryChordsWithTheirFlats) {
     EXPECT_EQ(spellingOf(2320), kFlatAb | kFlatDb);  // Db major
     EXPECT_EQ(spellingOf(1171), kFlatBb);            // A7-9

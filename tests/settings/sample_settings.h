@@ -31,6 +31,7 @@ inline SettingsRecord unusualRecord() {
     r.separation = 2000;
     r.soundStrings = true;
     r.noteFret = true;
+    r.playerShapes = true;
     r.noColour = true;
     r.graphx = static_cast<DotMode>(48);  // kept as stored, used as smooth
     r.notesClearPrevious = true;

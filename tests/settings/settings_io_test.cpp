@@ -299,6 +299,7 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
         {"Misc", "snotes", I},
         {"Misc", "notefret", I},
         {"Misc", "nocol", I},
+        {"Misc", "player_shapes", I},
         {"Misc", "graphx", I},
         {"Misc", "mv_clrprev", I},
         {"Misc", "mv_clrprev_mvdgm", I},

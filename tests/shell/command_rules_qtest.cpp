@@ -100,17 +100,17 @@ const DocumentState kStates[] = {
       &cmd::kStartHistory, &cmd::kForward, &cmd::kEndHistory, &cmd::kPreviousPage, &cmd::kNextPage,
       &cmd::kLastPage},
      {&cmd::kChordDisplay}},
-    {"two chords with the history off",
+    {"two chords with the history off, as player shapes on pages",
      [](ChordDocument& doc) {
+         doc.togglePlayerShapes();
          doc.changeHistorySettings(false, 50);
          doc.chooseDirectoryChord(kRootA, 0, false);
          doc.chooseDirectoryChord(kRootC, 0, false);
      },
      {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes, &cmd::kClearAll, &cmd::kBack, &cmd::kForward,
-      &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage,
-      &cmd::kNextPage, &cmd::kLastPage},
-     {&cmd::kChordDisplay, &cmd::kReducedSpan}},
+      &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage},
+     {&cmd::kChordDisplay, &cmd::kReducedSpan, &cmd::kPlayerShapes}},
     {"a changed scratch pad with a mark, over a history",
      [](ChordDocument& doc) {
          doc.chooseDirectoryChord(kRootA, 0, false);
@@ -121,9 +121,9 @@ const DocumentState kStates[] = {
          markSomething(doc);
      },
      {&cmd::kMelvore, &cmd::kChordDirectory, &cmd::kUserDirectory, &cmd::kChordDisplay,
-      &cmd::kFretboard, &cmd::kReducedSpan, &cmd::kCopyToScratchPad, &cmd::kClearAll, &cmd::kBack,
-      &cmd::kForward, &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage,
-      &cmd::kNextPage, &cmd::kLastPage},
+      &cmd::kFretboard, &cmd::kReducedSpan, &cmd::kPlayerShapes, &cmd::kCopyToScratchPad,
+      &cmd::kClearAll, &cmd::kBack, &cmd::kForward, &cmd::kStartHistory, &cmd::kEndHistory,
+      &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kScratchPad, &cmd::kChordDisplay, &cmd::kReducedSpan}},
     {"an empty scratch pad with a mark, over the fretboard",
      [](ChordDocument& doc) {
@@ -139,6 +139,7 @@ const DocumentState kStates[] = {
       &cmd::kChordDisplay,
       &cmd::kFretboard,
       &cmd::kReducedSpan,
+      &cmd::kPlayerShapes,
       &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes,
       &cmd::kClear,

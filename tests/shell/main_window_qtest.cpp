@@ -136,7 +136,7 @@ private slots:
         }
         QCOMPARE(order.join(" | "),
                  QString("Back | Forward | - | Melvore | Chord Directory | - | Fretboard | "
-                         "Scratch Pad | Reduced Span | - | Cut from Scratch Pad | "
+                         "Scratch Pad | Reduced Span | Player Shapes | - | Cut from Scratch Pad | "
                          "Copy to Scratch Pad | Copy to Clipboard | - | Clear | [gap] | "
                          "[size box] | - | Print | Print Preview | - | First Page | "
                          "Previous Page | Next Page | Last Page | - | About Melvore | Help"));
@@ -210,6 +210,18 @@ private slots:
             QCOMPARE(spanFace->text(QAccessible::Name), QString("Reduced Span"));
             span->trigger();
         }
+        QAction* shapes = m_window->action(cmd::kPlayerShapes);
+        QAccessibleInterface* shapesFace = QAccessible::queryAccessibleInterface(
+            m_window->findChild<QToolBar*>("MainToolBar")->widgetForAction(shapes));
+        for (const bool player : {false, true, false}) {
+            const QString current = player ? "Player Shapes" : "Complete Shapes";
+            QCOMPARE(shapes->isChecked(), player);
+            QCOMPARE(shapesFace->state().checked, player);
+            QCOMPARE(shapes->statusTip(), current);
+            QCOMPARE(shapesFace->text(QAccessible::Name), QString("Player Shapes"));
+            QCOMPARE(m_window->document().playerShapes(), player);
+            shapes->trigger();
+        }
 
         QAction* pad = m_window->action(cmd::kScratchPad);
         QCOMPARE(pad->toolTip(), QString("Scratchpad view"));
@@ -225,15 +237,19 @@ private slots:
         emit sizeBox->activated(0);
         QCOMPARE(m_window->document().frameUnit(), 80);
         m_window->action(cmd::kReducedSpan)->trigger();
+        m_window->action(cmd::kPlayerShapes)->trigger();
         m_window->close();
         dropApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
+        QCOMPARE(m_storage->value("Misc/player_shapes").toInt(), 1);
 
         QVERIFY(openWindow());
         QCOMPARE(m_window->document().frameUnit(), 80);
         QCOMPARE(m_window->findChild<QComboBox*>()->currentText(), QString("3"));
         QVERIFY(!m_window->action(cmd::kReducedSpan)->isChecked());
+        QVERIFY(m_window->action(cmd::kPlayerShapes)->isChecked());
+        QVERIFY(m_window->document().playerShapes());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {

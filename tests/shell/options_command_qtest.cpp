@@ -302,6 +302,22 @@ private slots:
         QVERIFY(m_app->settings()->regularSpan());
     }
 
+    void playerShapesOnTheDisplayPageRefindTheFingerings() {
+        ChordDocument& doc = m_app->document();
+        doc.chooseDirectoryChord(8, 0, false);  // C major
+        for (const bool player : {true, false}) {
+            QVERIFY(withSheet([](QDialog& sheet) {
+                auto* box = control<QCheckBox>(sheet, "Player shapes");
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+                sheet.accept();
+                return true;
+            }));
+            QCOMPARE(m_app->settings()->playerShapes, player);
+            QCOMPARE(doc.voicing(0).frets[5], player ? kNotPlayed : std::uint8_t{0});
+        }
+    }
+
     void cancelChangesNothing() {
         const SettingsRecord before = m_app->settings().record();
         QVERIFY(withSheet([](QDialog& sheet) {

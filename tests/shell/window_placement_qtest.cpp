@@ -126,7 +126,7 @@ private slots:
                 ++shown;
             }
         }
-        QCOMPARE(shown, 19);
+        QCOMPARE(shown, 20);
     }
 };
 
