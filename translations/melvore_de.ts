@@ -432,6 +432,14 @@ für die gewählte Spannweite</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Player Shapes</source>
+        <translation>Spielgriffe</translation>
+    </message>
+    <message>
+        <source>Complete Shapes</source>
+        <translation>Vollständige Griffe</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfo</name>
@@ -1263,6 +1271,14 @@ Kurzweg: Doppelklick mit der linken Maustaste direkt über dem Griffbild.</trans
         <source>  Pg %i/%i</source>
         <translation>  S. %i/%i</translation>
     </message>
+    <message>
+        <source>   Player shapes</source>
+        <translation>   Spielgriffe</translation>
+    </message>
+    <message>
+        <source> Player</source>
+        <translation> Spiel</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -1509,6 +1525,10 @@ Klang: die General-MIDI-Soundfont Ihres Systems, gespielt mit FluidSynth.</trans
     <message>
         <source>Font Title...</source>
         <translation>Schrift des Titels...</translation>
+    </message>
+    <message>
+        <source>Player shapes</source>
+        <translation>Spielgriffe</translation>
     </message>
 </context>
 <context>
