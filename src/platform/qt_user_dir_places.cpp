@@ -62,6 +62,13 @@ bool QtUserDirPlaces::rename(const std::string& from, const std::string& to) {
 
 bool QtUserDirPlaces::backUp(const std::string& from, const std::string& to) {
     removeStaleTemporaries(to);
+    // A save killed between its backup and its rename leaves the backup the very file of the
+    // target. A new link could not replace it (a rename between two links of one file does
+    // nothing) and would stay behind; the backup already holds what it should.
+    std::error_code error;
+    if (std::filesystem::equivalent(fsPath(from), fsPath(to), error) && !error) {
+        return true;
+    }
     std::string temporary;
     const int fd = makeTemporaryBeside(to, temporary);
     if (fd < 0) {

@@ -30,6 +30,7 @@ private slots:
     void aKilledWriteLeavesAWholeFile_data();
     void aKilledWriteLeavesAWholeFile();
     void aKilledUserDirectorySaveLeavesTheFileAndAWholeBackup();
+    void aSaveAfterOneKilledBeforeItsRenameLeavesNothingBehind();
 
 private:
     QString filePath(const QString& name) const { return m_dir->filePath(name); }
@@ -180,6 +181,33 @@ void KilledWritesTest::aKilledUserDirectorySaveLeavesTheFileAndAWholeBackup() {
     QVERIFY(save(0));
     QCOMPARE(namesInFolder(),
              (QStringList{QStringLiteral("UserDir.mv"), QStringLiteral("UserDir.mv!")}));
+}
+
+// Killed between making the backup and renaming the new file, a save leaves the backup a
+// second link of the target's file.
+void KilledWritesTest::aSaveAfterOneKilledBeforeItsRenameLeavesNothingBehind() {
+    const std::string folder = m_dir->path().toStdString();
+    const std::vector<UserChord> one = {{"One", 1}};
+    const std::vector<UserChord> two = {{"One", 1}, {"Two", 3}};
+    const std::string old = formatUserDirectory(one);
+    {
+        QFile file(filePath("UserDir.mv"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old.data(), old.size()));
+    }
+    QCOMPARE(::link(qPrintable(filePath("UserDir.mv")), qPrintable(filePath("UserDir.mv!"))), 0);
+    QtTextFiles files;
+    QtUserDirPlaces places(folder, folder);
+    UserDirectoryStore store(files, places);
+    store.load(UserDirLocation::DocumentsFolder);
+    UserDirectory directory;
+    directory.assign(two);
+    directory.add("Changed", 5, 0);
+    directory.remove(directory.entries().size() - 1);
+    QVERIFY(store.save(directory).ok());
+    QCOMPARE(namesInFolder(),
+             (QStringList{QStringLiteral("UserDir.mv"), QStringLiteral("UserDir.mv!")}));
+    QCOMPARE(bytesOf("UserDir.mv!"), QByteArray::fromStdString(old));
+    QCOMPARE(bytesOf("UserDir.mv"), QByteArray::fromStdString(formatUserDirectory(two)));
 }
 
 }  // namespace melvore
