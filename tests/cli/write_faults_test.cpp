@@ -106,8 +106,7 @@ TEST_F(WriteFaultsTest, AFullOrReadOnlyDiskKeepsEveryOldFileAndSaysWhyOnOneLine)
                 for (const std::string& name : writer.files) {
                     std::ofstream(folder / name, std::ios::binary) << oldFile(name);
                 }
-                if (const auto unavailable =
-                        fault.free < 0 ? disk.makeReadOnly() : disk.leaveFree(fault.free)) {
+                if (const auto unavailable = disk.fail(fault.free)) {
                     GTEST_SKIP() << unavailable->toStdString();
                 }
                 const ProgramRun result = run(writer, folder);

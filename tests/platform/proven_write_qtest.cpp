@@ -93,7 +93,7 @@ void ProvenWriteTest::aFullOrReadOnlyDiskKeepsTheOldFile() {
     test::SmallDisk disk(m_dir->path());
     const QByteArray old(1500, 'o');
     QVERIFY(writeOldFile(old));
-    if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+    if (const auto unavailable = disk.fail(free)) {
         QSKIP(qPrintable(*unavailable));
     }
     const Result<void> written = writeFileProven(path().toStdString(), std::string(size, 'n'));

@@ -206,7 +206,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
         }
-        if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+        if (const auto unavailable = disk.fail(free)) {
             QSKIP(qPrintable(*unavailable));
         }
         const auto messages = messagesOfPrintingTo(path);

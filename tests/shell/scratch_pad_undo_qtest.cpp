@@ -301,7 +301,7 @@ private slots:
             doc().toggleScratchPad();
         }
         for (test::SmallDisk* disk : {&pages, &data}) {
-            if (const auto unavailable = free < 0 ? disk->makeReadOnly() : disk->leaveFree(free)) {
+            if (const auto unavailable = disk->fail(free)) {
                 QSKIP(qPrintable(*unavailable));
             }
         }

@@ -61,7 +61,7 @@ private slots:
             record.velocity = 1;
             record.midiOutputName = std::string(static_cast<std::size_t>(nameLength), 'n');
         });
-        if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+        if (const auto unavailable = disk.fail(free)) {
             QSKIP(qPrintable(*unavailable));
         }
         const test::WarningCatcher warnings;

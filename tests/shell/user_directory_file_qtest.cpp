@@ -130,7 +130,7 @@ private slots:
                 user.add("a chord with a long name", 552, 0);
             }
         });
-        if (const auto unavailable = free < 0 ? disk.makeReadOnly() : disk.leaveFree(free)) {
+        if (const auto unavailable = disk.fail(free)) {
             QSKIP(qPrintable(*unavailable));
         }
         const WarningCatcher warnings;

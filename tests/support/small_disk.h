@@ -65,6 +65,10 @@ public:
         return std::nullopt;
     }
 
+    // Leaves `free` bytes free as leaveFree does, or makes the disk read-only for -1, the
+    // faults the tests take in turn.
+    std::optional<QString> fail(long free) { return free < 0 ? makeReadOnly() : leaveFree(free); }
+
     // Makes the disk (or, unmounted, the folder) read-only.
     std::optional<QString> makeReadOnly() {
         if (m_mounted) {
