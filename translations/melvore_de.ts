@@ -557,6 +557,26 @@ für die gewählte Spannweite</translation>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>der Synthesizer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>keine Tonausgabe konnte geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot load the soundfont</source>
+        <translation>die Soundfont konnte nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>keine General-MIDI-Soundfont ist installiert</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded</source>
+        <translation>das Tonmodul konnte nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>FaceStyles</name>
@@ -1967,6 +1987,10 @@ Seite speichern?</translation>
     <message>
         <source>The settings could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>

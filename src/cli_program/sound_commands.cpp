@@ -10,6 +10,7 @@
 #include "cli/console_ui.h"
 #include "cli/write_failure.h"
 #include "document/chord_document.h"
+#include "resources/strings.h"
 #include "modules/sound_module.h"
 #include "modules/system_midi_out.h"
 #include "platform/proven_write.h"
@@ -145,7 +146,7 @@ void renderToWav(const std::vector<TimedNote>& notes, const PlayRequest& request
     const SoundDevices& devices = loadedSoundDevices();
     const std::optional<std::string> soundFont = devices.findSoundFont();
     if (!soundFont) {
-        throw CommandFailed("no General MIDI soundfont is installed");
+        throw CommandFailed(kTextNoSoundFont.source);
     }
     const Result<StereoAudio> audio =
         devices.renderNotes(notes, programForInstrument(request.sound.instrument), *soundFont);

@@ -306,6 +306,11 @@ void MainWindow::createToolBar() {
             button->setAccessibleName(action->iconText());
         }
     }
+    // The button that opens the tools a narrow window has no room for.
+    if (auto* more = m_toolBar->findChild<QToolButton*>("qt_toolbar_ext_button")) {
+        more->setAccessibleName(tr("More Tools"));
+        more->setToolTip(tr("More Tools"));
+    }
 }
 
 // The combo box that chooses the chord size, after a gap of 16 pixels.

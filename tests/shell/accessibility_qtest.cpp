@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "dialogs/note_diagram_input.h"
@@ -73,6 +74,12 @@ private slots:
         const auto labels = sizeBox->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Size"));
+        // A window too narrow for the toolbar shows a button with the tools that do not fit.
+        m_window->resize(160, m_window->height());
+        QCoreApplication::processEvents();
+        auto* more = toolBar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY(more != nullptr && more->isVisibleTo(m_window));
+        QCOMPARE(unnamedControls(m_window), QStringList());
     }
 
     void everyControlOfTheDialogsIsNamed_data() { melvore::test::addDialogCommandRows(); }
