@@ -56,8 +56,8 @@ MessageText messageText(EdgeErrorKind kind) {
 }
 
 constexpr std::array<Text, 5> kDetailOpenings = {kTextSynthesizerDidNotStart, kTextNoSoundOutput,
-                                                  kTextSoundFontNotLoaded, kTextNoSoundFont,
-                                                  kTextSoundModuleNotLoaded};
+                                                 kTextSoundFontNotLoaded, kTextNoSoundFont,
+                                                 kTextSoundModuleNotLoaded};
 
 // A detail with its opening translated where the program wrote one; what follows it is a
 // name or the system's own words.

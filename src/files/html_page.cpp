@@ -114,8 +114,7 @@ std::string chordTitles(const HtmlPage& page) {
 unsigned openStringsAboveNut(const ScratchPadEntry& chord) {
     unsigned strings = 0;
     for (int string = 0; string < kStringCount; ++string) {
-        if (ringsOpenAboveNut(chord.stringFret[static_cast<std::size_t>(string)],
-                              chord.baseFret)) {
+        if (ringsOpenAboveNut(chord.stringFret[static_cast<std::size_t>(string)], chord.baseFret)) {
             strings |= 1u << string;
         }
     }
@@ -132,7 +131,8 @@ std::string openStringsMeta(const HtmlPage& page) {
         any = any || strings != 0;
         masks += format("%02X", strings);
     }
-    return any ? "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"" + masks + "\">\r\n"
+    return any ? "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"" + masks +
+                     "\">\r\n"
                : std::string();
 }
 

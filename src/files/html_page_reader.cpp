@@ -162,7 +162,8 @@ public:
         if (m_count == 0) {
             return PageRefusal::NoChords;
         }
-        LoadedPage page{m_pageTitle, m_loadedName, {m_entries.begin(), m_entries.begin() + m_count}};
+        LoadedPage page{
+            m_pageTitle, m_loadedName, {m_entries.begin(), m_entries.begin() + m_count}};
         for (std::size_t index = 0; index < page.entries.size(); ++index) {
             ringOpen(page.entries[index], m_openStrings[index]);
         }
@@ -331,7 +332,8 @@ private:
 
     // The strings each chord lets ring open above the nut, two hex digits a chord.
     void readOpenStrings(std::string_view line) {
-        const std::string opener = "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"";
+        const std::string opener =
+            "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"";
         if (m_openStringsRead || !line.starts_with(opener)) {
             return;
         }

@@ -267,7 +267,7 @@ TEST(HtmlPageReaderTest, OpenStringsAboveTheNutLoadBack) {
     const std::string text = writePage(padPage(chords), kGrid);
     EXPECT_EQ(between(text, "mv_open\" content=\"", "\""), "23000110");
     EXPECT_EQ(between(text, "info1\" content=\"028", "\""),
-              "07029001BB4B4B000000"   // the open strings have place 0 and their notes
+              "07029001BB4B4B000000"  // the open strings have place 0 and their notes
               "01046511H5BF5B000000"
               "03008D01HHF48B000000"
               "02004901H1B16H000000");

@@ -165,9 +165,10 @@ private slots:
         QCOMPARE(userMessage({EdgeErrorKind::FileWrite, "/tmp/x"}),
                  std::string("Fehler beim Schreiben der Datei\n/tmp/x"));
         // The library's own reason stays as the library gives it.
-        QCOMPARE(userMessage({EdgeErrorKind::MidiFailed, "no sound output could be opened: Failed"}),
-                 std::string("MIDI: Das Gerät ist ausgefallen.\nkeine Tonausgabe konnte geöffnet "
-                             "werden: Failed"));
+        QCOMPARE(
+            userMessage({EdgeErrorKind::MidiFailed, "no sound output could be opened: Failed"}),
+            std::string("MIDI: Das Gerät ist ausgefallen.\nkeine Tonausgabe konnte geöffnet "
+                        "werden: Failed"));
     }
 
     // The guide a German reader opens speaks of the menu items by their German names.
