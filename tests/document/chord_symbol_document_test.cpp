@@ -96,6 +96,22 @@ TEST_F(DocumentTest, ASlashChordsBassTakesTheRootsPlaceAmongThePlayerShapes) {
     }
 }
 
+// The Notes page hands its symbol on with the ticked notes; the Diagram page has none.
+TEST_F(DocumentTest, TheNotesPagesSymbolComesWithItsNotes) {
+    NoteEntryResult result;
+    result.mask = 1160;
+    result.symbol = "C/E";
+    doc.acceptNoteEntry(result);
+    EXPECT_EQ(caption.title, "C/E (C major)");
+    for (const Voicing& voicing : fingeringsOf(doc)) {
+        EXPECT_EQ(lowestPitchClass(voicing), kPitchClassE);
+    }
+    result.page = kDiagramPage;
+    doc.acceptNoteEntry(result);
+    EXPECT_EQ(doc.chordSymbol(), "");
+    EXPECT_EQ(caption.title, "C major");
+}
+
 TEST_F(DocumentTest, AnUnknownSymbolChangesNothing) {
     doc.chooseDirectoryChord(8, 0, false);
     changes.clear();

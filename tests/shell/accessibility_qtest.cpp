@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -73,6 +74,8 @@ private slots:
         const auto labels = sizeBox->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Size"));
+        QCOMPARE(accessibleText(toolBar->findChild<QLineEdit*>(), QAccessible::Name),
+                 QString("Chord symbol"));
     }
 
     void everyControlOfTheDialogsIsNamed_data() { melvore::test::addDialogCommandRows(); }
