@@ -68,14 +68,14 @@ private slots:
         QCOMPARE(accessibleText(directory, QAccessible::Name), QString("Chord Directory"));
         QWidget* fretboard = toolBar->widgetForAction(m_window->action(cmd::kFretboard));
         QCOMPARE(accessibleText(fretboard, QAccessible::Name), QString("Fretboard"));
+        QCOMPARE(accessibleText(toolBar->findChild<QLineEdit*>(), QAccessible::Name),
+                 QString("Chord symbol"));
         // On Linux a combo box is named by its value and labelled through a relation.
         QAccessibleInterface* sizeBox =
             QAccessible::queryAccessibleInterface(toolBar->findChild<QComboBox*>());
         const auto labels = sizeBox->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Size"));
-        QCOMPARE(accessibleText(toolBar->findChild<QLineEdit*>(), QAccessible::Name),
-                 QString("Chord symbol"));
     }
 
     void everyControlOfTheDialogsIsNamed_data() { melvore::test::addDialogCommandRows(); }
