@@ -440,6 +440,14 @@ für die gewählte Spannweite</translation>
         <source>Complete Shapes</source>
         <translation>Vollständige Griffe</translation>
     </message>
+    <message>
+        <source>Show the chord of a chord symbol such as F#m7b5 or C/E</source>
+        <translation>Den Akkord eines Akkordsymbols wie F#m7b5 oder C/E zeigen</translation>
+    </message>
+    <message>
+        <source>Chord symbol</source>
+        <translation>Akkordsymbol</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfo</name>
@@ -1478,6 +1486,13 @@ Klang: die General-MIDI-Soundfont Ihres Systems, gespielt mit FluidSynth.</trans
     </message>
 </context>
 <context>
+    <name>melvore::ChordSymbol</name>
+    <message>
+        <source>&quot;%1&quot; is not a chord symbol Melvore knows. Nearest: %2</source>
+        <translation>„%1“ ist kein Akkordsymbol, das Melvore kennt. Am nächsten: %2</translation>
+    </message>
+</context>
+<context>
     <name>melvore::DiagramPage</name>
     <message>
         <source>6th</source>
@@ -2102,6 +2117,14 @@ Seite speichern?</translation>
     <message>
         <source>Notes</source>
         <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Chord symbol</source>
+        <translation>Akkordsymbol</translation>
+    </message>
+    <message>
+        <source>Chord &amp;symbol</source>
+        <translation>Akkord&amp;symbol</translation>
     </message>
 </context>
 <context>

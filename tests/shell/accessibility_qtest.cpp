@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,6 +69,8 @@ private slots:
         QCOMPARE(accessibleText(directory, QAccessible::Name), QString("Chord Directory"));
         QWidget* fretboard = toolBar->widgetForAction(m_window->action(cmd::kFretboard));
         QCOMPARE(accessibleText(fretboard, QAccessible::Name), QString("Fretboard"));
+        QCOMPARE(accessibleText(toolBar->findChild<QLineEdit*>(), QAccessible::Name),
+                 QString("Chord symbol"));
         // On Linux a combo box is named by its value and labelled through a relation.
         QAccessibleInterface* sizeBox =
             QAccessible::queryAccessibleInterface(toolBar->findChild<QComboBox*>());
