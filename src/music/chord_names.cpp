@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "music/spelled_notes.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -393,15 +394,14 @@ NoteMask builtInChordRoots(NoteMask mask) {
     if (!names) {
         return 0;
     }
-    // Every reading begins with its root's letter and a sharp or flat, if any.
-    constexpr std::array<int, 7> kLetterIndex = {0, 2, 3, 5, 7, 8, 10};
+    // Every reading begins with its root's name.
     NoteMask roots = 0;
     std::size_t at = 0;
     while (at < names->size()) {
-        int index = kLetterIndex[static_cast<std::size_t>((*names)[at] - 'A')];
-        const char accidental = at + 1 < names->size() ? (*names)[at + 1] : ' ';
-        index += accidental == '#' ? 1 : accidental == 'b' ? kNoteCount - 1 : 0;
-        roots |= noteBitOf(index % kNoteCount);
+        std::size_t length = 0;
+        if (const SpelledNote* root = leadingSpelledNote(names->substr(at), length)) {
+            roots |= root->noteBit;
+        }
         const std::size_t colon = names->find(':', at);
         at = colon == std::string_view::npos ? names->size() : colon + 1;
     }
