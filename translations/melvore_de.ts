@@ -440,6 +440,14 @@ für die gewählte Spannweite</translation>
         <source>Complete Shapes</source>
         <translation>Vollständige Griffe</translation>
     </message>
+    <message>
+        <source>Left-Han&amp;ded</source>
+        <translation>Lin&amp;kshänder</translation>
+    </message>
+    <message>
+        <source>Draw chord diagrams and the fretboard mirrored, for left-handed players</source>
+        <translation>Griffbilder und Griffbrett gespiegelt zeichnen, für Linkshänder</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfo</name>

@@ -48,6 +48,44 @@ TEST(FrameHitTest, FindsTheFrameAndTheStringZoneOfAPress) {
     }
 }
 
+// A left-handed frame at u 40 has its 1st string 360 units into its cell and its 6th at 1560;
+// each press finds the string the mirrored frame draws under it.
+TEST(FrameHitTest, OnALeftHandedPageFindsTheStringsWhereTheyAreDrawn) {
+    const PageLayout display = pageLayout(40, false, true);
+    const PageLayout pad = pageLayout(40, true, true);
+    const FrameHitQuery left{.wantZone = true};
+    const FrameHitQuery right{.wantZone = true, .rightButton = true};
+    const FrameHitQuery drop{};
+    const FrameHitQuery padPress{.entryCount = 3, .scratchPad = true, .wantZone = true};
+    const FrameHitQuery padDoubleClick{.entryCount = 3, .scratchPad = true, .doubleClick = true};
+    struct Case {
+        const char* what;
+        LPoint point;
+        const PageLayout& layout;
+        FrameHitQuery query;
+        std::optional<FrameHit> hit;
+    };
+    const Case cases[] = {
+        {"1st string's zone, on the left, left press", {400, 900}, display, left, FrameHit{0, 5}},
+        {"1st string's zone, right press", {400, 900}, display, right, FrameHit{0, 1}},
+        {"2nd string's zone", {700, 900}, display, left, FrameHit{0, 4}},
+        {"5th string's zone, on the right", {1500, 900}, display, left, FrameHit{0, 1}},
+        {"5th string's zone, right press", {1500, 900}, display, right, FrameHit{0, 5}},
+        {"on the 6th string: beyond the 5th's zone", {1560, 900}, display, left, std::nullopt},
+        {"second frame's 1st string", {2200, 900}, display, left, FrameHit{1, 5}},
+        {"lower in the frame: no zone", {1000, 1500}, display, left, FrameHit{0, 0}},
+        {"the gap right of a frame: no press", {1700, 1500}, display, left, std::nullopt},
+        {"the gap right of a frame, drop", {1700, 1500}, display, drop, FrameHit{1, 0}},
+        {"left of the first frame's strings", {150, 1500}, display, left, FrameHit{0, 0}},
+        {"the cell after the last entry", {6000, 1500}, pad, padPress, FrameHit{3, 0}},
+        {"above the second entry, double click", {2700, 500}, pad, padDoubleClick, FrameHit{1, 0}},
+        {"right of the first entry, double click", {1620, 500}, pad, padDoubleClick, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hitTestFrame(c.point, c.layout, c.query), c.hit) << c.what;
+    }
+}
+
 // On the scratch pad at u 40 a double click looks 320 to 760 units down a row; at u 80, with
 // three frames to a row, 640 to 1520.
 TEST(FrameHitTest, OnTheScratchPadFindsEntriesAndTheCellAfterThem) {

@@ -238,11 +238,14 @@ private slots:
         QCOMPARE(m_window->document().frameUnit(), 80);
         m_window->action(cmd::kReducedSpan)->trigger();
         m_window->action(cmd::kPlayerShapes)->trigger();
+        QVERIFY(!m_window->action(cmd::kLeftHanded)->isChecked());
+        m_window->action(cmd::kLeftHanded)->trigger();
         m_window->close();
         dropApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
         QCOMPARE(m_storage->value("Misc/player_shapes").toInt(), 1);
+        QCOMPARE(m_storage->value("Misc/left_handed").toInt(), 1);
 
         QVERIFY(openWindow());
         QCOMPARE(m_window->document().frameUnit(), 80);
@@ -250,6 +253,8 @@ private slots:
         QVERIFY(!m_window->action(cmd::kReducedSpan)->isChecked());
         QVERIFY(m_window->action(cmd::kPlayerShapes)->isChecked());
         QVERIFY(m_window->document().playerShapes());
+        QVERIFY(m_window->action(cmd::kLeftHanded)->isChecked());
+        QVERIFY(m_window->document().leftHanded());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {
