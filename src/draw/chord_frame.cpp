@@ -128,8 +128,7 @@ void FrameDrawer::markWithDots(const DotBand& band) {
     for (int string = 0; string < kStringCount; ++string) {
         if (!stringPlayed(m_frame.frets[string])) {
             if (xMark(string)) {
-                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), "X",
-                          0);
+                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), "X", 0);
             }
             continue;
         }

@@ -71,9 +71,9 @@ MarkedFrames markedFrames(const LRect& mark, const PageLayout& layout, const Scr
         markedSpan(mark.top, mark.bottom, kTopLine * u, kStringEnds * u, layout.rowPitch, rows,
                    [&scale](int units) { return scale.scaleY(units); });
     const int shift = frameOrigin({}, u, layout.leftHanded).x;
-    const Span columnSpan = markedSpan(mark.left, mark.right, kLeftString * u + shift,
-                                       kRightString * u + shift, layout.cellPitch(), n,
-                                       [&scale](int units) { return scale.scaleX(units); });
+    const Span columnSpan =
+        markedSpan(mark.left, mark.right, kLeftString * u + shift, kRightString * u + shift,
+                   layout.cellPitch(), n, [&scale](int units) { return scale.scaleX(units); });
     MarkedFrames marked;
     if (rowSpan.first > rowSpan.last || columnSpan.first > columnSpan.last) {
         return marked;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -68,7 +68,7 @@ TEST_F(RenderTest, PictureCoversTheScrollArea) {
 
 // The texts of an SVG page in the order drawn, each with its left edge in pixels.
 std::vector<std::pair<std::string, double>> svgTexts(const std::string& svg) {
-    static const std::regex text(R"(<text [^>]*? x="([-0-9.]+)"[^>]*>([^<]*)</text>)");
+    static const std::regex text(R"svg(<text [^>]*? x="([-0-9.]+)"[^>]*>([^<]*)</text>)svg");
     std::vector<std::pair<std::string, double>> texts;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
          ++it) {

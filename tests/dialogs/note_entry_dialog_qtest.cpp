@@ -232,7 +232,8 @@ private slots:
         QVERIFY(shape.stringX(5) < shape.stringX(0));
         const int firstColumn = t.diagram().width() / 6;
         QTest::mouseClick(&t.diagram(), Qt::LeftButton, {},
-                          QPoint(firstColumn / 2, (shape.markBox({5, 2}).top + shape.markBox({5, 2}).bottom) / 2));
+                          QPoint(firstColumn / 2,
+                                 (shape.markBox({5, 2}).top + shape.markBox({5, 2}).bottom) / 2));
         QCOMPARE(t.diagram().entry().dotRow(5), 2);
         QCOMPARE(t.noteLabel(5), QString("F"));
         QVERIFY(t.diagramPage().noteLabel(5)->x() < t.diagramPage().noteLabel(0)->x());

@@ -125,11 +125,11 @@ void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
                 for (int n = 0; n < drawing.doc.pageCount(); ++n) {
                     const Recording page = recorded(drawing, kDevices[device].second, n);
                     QVERIFY(page.texts.size() > 6);
-                    QVERIFY2(collisions(page).isEmpty(),
-                             qPrintable(QString::fromStdString(drawing.doc.chordName()) +
-                                        (german ? " German" : "") + (noteFret ? " on frets" : "") +
-                                        (leftHanded ? " left-handed" : "") +
-                                        ": " + collisions(page)));
+                    QVERIFY2(
+                        collisions(page).isEmpty(),
+                        qPrintable(QString::fromStdString(drawing.doc.chordName()) +
+                                   (german ? " German" : "") + (noteFret ? " on frets" : "") +
+                                   (leftHanded ? " left-handed" : "") + ": " + collisions(page)));
                 }
             }
         }

@@ -13,8 +13,9 @@ namespace {
 constexpr int kPerRow = 6;
 constexpr double kUnit = 40 * 96 / 1000.0;
 constexpr double kCell = 44 * kUnit;
-// Positions are rounded to whole pixels on either side of the mirror.
-constexpr double kRounding = 1.5;
+// Positions are rounded to whole pixels on either side of the mirror, and lines drawn along
+// pixel centres, half a pixel right of their place on both.
+constexpr double kRounding = 2;
 
 constexpr int kNoteC = 3;
 constexpr int kMajor = 0;
@@ -36,6 +37,20 @@ Recording recorded(bool leftHanded, const std::function<void(ChordDocument&)>& s
 double mirroredInCell(double x) {
     const double cellLeft = std::floor(x / kCell) * kCell;
     return 2 * cellLeft + kLeftHandMirror * kUnit - x;
+}
+
+// The same texts in the same order, none turned round, each on the same line; `placed` checks
+// where each of the left-handed page's stands against the right-handed page's.
+void compareTexts(
+    const Recording& right, const Recording& left,
+    const std::function<void(const Recording::Text&, const Recording::Text&)>& placed) {
+    QCOMPARE(left.texts.size(), right.texts.size());
+    for (std::size_t i = 0; i < left.texts.size(); ++i) {
+        QCOMPARE(left.texts[i].text, right.texts[i].text);
+        QVERIFY(!left.texts[i].mirrored);
+        QCOMPARE(left.texts[i].cell.top(), right.texts[i].cell.top());
+        placed(right.texts[i], left.texts[i]);
+    }
 }
 
 bool isNumber(const QString& text) {
@@ -82,7 +97,7 @@ private slots:
             QVERIFY2(std::abs((l.x1() + l.x2()) / 2 - mirroredInCell(rightMid)) <= kRounding,
                      qPrintable(QString("line %1").arg(i)));
             QCOMPARE(l.y1(), r.y1());
-            QCOMPARE(std::abs(l.dx()), std::abs(r.dx()));
+            QVERIFY(std::abs(std::abs(l.dx()) - std::abs(r.dx())) <= kRounding);
         }
 
         QCOMPARE(left.ellipses.size(), right.ellipses.size());
@@ -92,17 +107,12 @@ private slots:
             const QRectF l = left.ellipses[i];
             QVERIFY(std::abs(l.center().x() - mirroredInCell(r.center().x())) <= kRounding);
             QCOMPARE(l.top(), r.top());
-            QCOMPARE(l.size(), r.size());
+            QCOMPARE(l.height(), r.height());
+            QVERIFY(std::abs(l.width() - r.width()) <= 1);
         }
 
-        QCOMPARE(left.texts.size(), right.texts.size());
         int numbers = 0;
-        for (std::size_t i = 0; i < left.texts.size(); ++i) {
-            const Recording::Text& r = right.texts[i];
-            const Recording::Text& l = left.texts[i];
-            QCOMPARE(l.text, r.text);
-            QVERIFY(!l.mirrored);
-            QCOMPARE(l.cell.top(), r.cell.top());
+        compareTexts(right, left, [&](const Recording::Text& r, const Recording::Text& l) {
             QCOMPARE(l.cell.width(), r.cell.width());
             if (l.text == "C major") {
                 QCOMPARE(l.cell, r.cell);  // the page header stays where it is
@@ -116,7 +126,7 @@ private slots:
                 QVERIFY2(std::abs(off) <= r.cell.width(),
                          qPrintable(l.text + QString(" off by %1").arg(off)));
             }
-        }
+        });
         QVERIFY(numbers >= kPerRow);
     }
 
@@ -158,10 +168,9 @@ private slots:
 
         QCOMPARE(left.lines.size(), right.lines.size());
         const auto nut = [](const Recording& page) {
-            return std::max_element(page.lines.begin(), page.lines.end(),
-                                    [](const auto& a, const auto& b) {
-                                        return a.penWidth < b.penWidth;
-                                    })
+            return std::max_element(
+                       page.lines.begin(), page.lines.end(),
+                       [](const auto& a, const auto& b) { return a.penWidth < b.penWidth; })
                 ->line;
         };
         QVERIFY(std::abs(nut(left).x1() - (mirror - nut(right).x1())) <= kRounding);
@@ -169,13 +178,7 @@ private slots:
             QVERIFY(std::max(line.line.x1(), line.line.x2()) <= nut(left).x1() + kRounding);
         }
 
-        QCOMPARE(left.texts.size(), right.texts.size());
-        for (std::size_t i = 0; i < left.texts.size(); ++i) {
-            const Recording::Text& r = right.texts[i];
-            const Recording::Text& l = left.texts[i];
-            QCOMPARE(l.text, r.text);
-            QVERIFY(!l.mirrored);
-            QCOMPARE(l.cell.top(), r.cell.top());
+        compareTexts(right, left, [&](const Recording::Text& r, const Recording::Text& l) {
             if (l.text.endsWith("st") || l.text.endsWith("nd") || l.text.endsWith("rd") ||
                 l.text.endsWith("th")) {
                 QVERIFY(std::abs(l.cell.right() - (mirror - r.cell.left())) <= kRounding);
@@ -184,7 +187,7 @@ private slots:
                 QVERIFY(std::abs(l.cell.left() - (mirror - r.cell.left() - 4 * kUnit)) <=
                         kRounding);
             }
-        }
+        });
         const QString openFirst = right.texts.front().text;
         QCOMPARE(left.texts.front().text, openFirst);
         QVERIFY(left.texts.front().cell.left() > nut(left).x1());

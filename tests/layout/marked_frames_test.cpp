@@ -67,7 +67,8 @@ TEST(MarkedFrames, ALeftHandedFrameIsMarkedWhereItStands) {
     const LRect aroundRightHanded{0, 0, 1441, 2361};
     EXPECT_EQ(markedFrames(aroundLeftHanded, pageLayout(40, false, true), screen, 6, 36).positions,
               std::vector<int>{0});
-    EXPECT_TRUE(markedFrames(aroundLeftHanded, pageLayout(40, false), screen, 6, 36).positions.empty());
+    EXPECT_TRUE(
+        markedFrames(aroundLeftHanded, pageLayout(40, false), screen, 6, 36).positions.empty());
     EXPECT_TRUE(markedFrames(aroundRightHanded, pageLayout(40, false, true), screen, 6, 36)
                     .positions.empty());
 }
@@ -80,21 +81,23 @@ TEST(MarkedFrames, AFrameBlockMarkHoldsExactlyItsFrames) {
         for (const int u : {40, 50, 60, 80}) {
             for (const bool scratchPad : {false, true}) {
                 for (const bool leftHanded : {false, true}) {
-                const PageLayout layout = pageLayout(u, scratchPad, leftHanded);
-                const int n = layout.chordsPerRow;
-                const FrameBlock blocks[] = {{0, 0, 0, 0}, {1, 1, 2, 2}, {0, n - 1, n - 1, n - 1}};
-                for (const FrameBlock& block : blocks) {
-                    std::vector<int> expected;
-                    for (int row = block.firstRow; row <= block.lastRow; ++row) {
-                        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-                            expected.push_back(row * n + column);
+                    const PageLayout layout = pageLayout(u, scratchPad, leftHanded);
+                    const int n = layout.chordsPerRow;
+                    const FrameBlock blocks[] = {
+                        {0, 0, 0, 0}, {1, 1, 2, 2}, {0, n - 1, n - 1, n - 1}};
+                    for (const FrameBlock& block : blocks) {
+                        std::vector<int> expected;
+                        for (int row = block.firstRow; row <= block.lastRow; ++row) {
+                            for (int column = block.firstColumn; column <= block.lastColumn;
+                                 ++column) {
+                                expected.push_back(row * n + column);
+                            }
                         }
+                        const LRect mark = markToUnits(frameBlockMark(block, layout, screen));
+                        EXPECT_EQ(markedFrames(mark, layout, screen, n, n * n).positions, expected)
+                            << "u " << u << " pad " << scratchPad << " dpi " << screen.dpiX
+                            << " left-handed " << leftHanded;
                     }
-                    const LRect mark = markToUnits(frameBlockMark(block, layout, screen));
-                    EXPECT_EQ(markedFrames(mark, layout, screen, n, n * n).positions, expected)
-                        << "u " << u << " pad " << scratchPad << " dpi " << screen.dpiX
-                        << " left-handed " << leftHanded;
-                }
                 }
             }
         }

@@ -64,11 +64,26 @@ private slots:
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t from Scratch Pad",
                               "&Copy to Clipboard\tCtrl+C", "Copy to Sc&ratch Pad\tCtrl+R", "-",
                               "&Attributes of Scratch Pad Chord..."}));
-        QCOMPARE(menuTexts(menus[3]->menu()),
-                 (QStringList{"&Toolbar", "&Status Bar", "C&hord Display", "&Fretboard",
-                              "Scratch &Pad", "&Clear", "Cl&ear All", "-", "&Back", "F&orward",
-                              "Start &History", "End H&istory", "-", "First P&age",
-                              "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
+        QCOMPARE(menuTexts(menus[3]->menu()), (QStringList{"&Toolbar",
+                                                           "&Status Bar",
+                                                           "C&hord Display",
+                                                           "&Fretboard",
+                                                           "Scratch &Pad",
+                                                           "&Clear",
+                                                           "Cl&ear All",
+                                                           "-",
+                                                           "&Back",
+                                                           "F&orward",
+                                                           "Start &History",
+                                                           "End H&istory",
+                                                           "-",
+                                                           "First P&age",
+                                                           "P&revious Page",
+                                                           "&Next Page",
+                                                           "&Last Page",
+                                                           "-",
+                                                           "Si&ze...",
+                                                           "Left-Han&ded"}));
         QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
