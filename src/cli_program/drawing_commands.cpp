@@ -8,9 +8,10 @@ namespace melvore::cli {
 namespace {
 
 constexpr const char* kRenderUsage =
-    "  render (--mask N | --notes \"C E G\" | --chord ROOT TYPE) [--span reduced|regular]\n"
-    "         [--shapes complete|player] [--tuning T] [--size 3..6] [--page P] [--fretboard]\n"
-    "         [--german] [--no-colour] [--left-handed] -o FILE.png|FILE.svg|FILE.pdf\n"
+    "  render (--mask N | --notes \"C E G\" | --chord ROOT TYPE | --symbol S)\n"
+    "         [--span reduced|regular] [--shapes complete|player] [--tuning T] [--size 3..6]\n"
+    "         [--page P] [--fretboard] [--german] [--no-colour] [--left-handed]\n"
+    "         -o FILE.png|FILE.svg|FILE.pdf\n"
     "      draws page P (from 1) of the chord's fingerings, 3 to 6 to a row, or the\n"
     "      fretboard, as the window shows them at 96 DPI; --left-handed mirrors them, the 6th\n"
     "      string on the right\n";

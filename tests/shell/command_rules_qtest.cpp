@@ -120,10 +120,10 @@ const DocumentState kStates[] = {
          doc.toggleScratchPad();
          markSomething(doc);
      },
-     {&cmd::kMelvore, &cmd::kChordDirectory, &cmd::kUserDirectory, &cmd::kChordDisplay,
-      &cmd::kFretboard, &cmd::kReducedSpan, &cmd::kPlayerShapes, &cmd::kCopyToScratchPad,
-      &cmd::kClearAll, &cmd::kBack, &cmd::kForward, &cmd::kStartHistory, &cmd::kEndHistory,
-      &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
+     {&cmd::kMelvore, &cmd::kChordDirectory, &cmd::kUserDirectory, &cmd::kChordSymbol,
+      &cmd::kChordDisplay, &cmd::kFretboard, &cmd::kReducedSpan, &cmd::kPlayerShapes,
+      &cmd::kCopyToScratchPad, &cmd::kClearAll, &cmd::kBack, &cmd::kForward, &cmd::kStartHistory,
+      &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kScratchPad, &cmd::kChordDisplay, &cmd::kReducedSpan}},
     {"an empty scratch pad with a mark, over the fretboard",
      [](ChordDocument& doc) {
@@ -136,6 +136,7 @@ const DocumentState kStates[] = {
       &cmd::kMelvore,
       &cmd::kChordDirectory,
       &cmd::kUserDirectory,
+      &cmd::kChordSymbol,
       &cmd::kChordDisplay,
       &cmd::kFretboard,
       &cmd::kReducedSpan,
