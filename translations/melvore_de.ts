@@ -441,6 +441,14 @@ für die gewählte Spannweite</translation>
         <translation>Vollständige Griffe</translation>
     </message>
     <message>
+        <source>Left-Han&amp;ded</source>
+        <translation>Lin&amp;kshänder</translation>
+    </message>
+    <message>
+        <source>Draw chord diagrams and the fretboard mirrored, for left-handed players</source>
+        <translation>Griffbilder und Griffbrett gespiegelt zeichnen, für Linkshänder</translation>
+    </message>
+    <message>
         <source>Show the chord of a chord symbol such as F#m7b5 or C/E</source>
         <translation>Den Akkord eines Akkordsymbols wie F#m7b5 oder C/E zeigen</translation>
     </message>

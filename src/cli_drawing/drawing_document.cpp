@@ -9,6 +9,7 @@ SettingsRecord drawingSettings(const DrawingOptions& options, ViewFaces& faces) 
     record.setSizeMode(6 - options.chordsPerRow);
     record.german = options.german;
     record.noColour = options.noColour;
+    record.leftHanded = options.leftHanded;
     faces = checkFaces(record, installedFaces());
     return record;
 }
@@ -22,6 +23,8 @@ bool DrawingOptions::takeOption(const std::string& word, Arguments& arguments) {
         german = true;
     } else if (word == "--no-colour") {
         noColour = true;
+    } else if (word == "--left-handed") {
+        leftHanded = true;
     } else {
         return false;
     }

@@ -12,13 +12,16 @@
 
 namespace melvore::cli {
 
-// The options of the commands that draw: chords to a row and how notes are named.
+// The options of the commands that draw: chords to a row, how notes are named and which hand
+// the frames are drawn for.
 struct DrawingOptions {
     int chordsPerRow = 6;
     bool german = false;
     bool noColour = false;
+    bool leftHanded = false;
 
-    // Takes `word` (--size, --german, --no-colour) and its value; false for any other word.
+    // Takes `word` (--size, --german, --no-colour, --left-handed) and its value; false for any
+    // other word.
     bool takeOption(const std::string& word, Arguments& arguments);
 };
 

@@ -52,6 +52,8 @@ bool takeSetting(const std::string& word, Arguments& arguments, WriteRequest& re
         edits.push_back([](SettingsRecord& r) { r.german = true; });
     } else if (word == "--notefret") {
         edits.push_back([](SettingsRecord& r) { r.noteFret = true; });
+    } else if (word == "--left-handed") {
+        edits.push_back([](SettingsRecord& r) { r.leftHanded = true; });
     } else if (word == "--titles-bottom") {
         edits.push_back([](SettingsRecord& r) { r.chordTitleTop = false; });
     } else if (word == "--inline-style") {

@@ -13,6 +13,7 @@ NoteEntrySetup makeNoteEntrySetup(const NoteEntryMemory& memory, NoteEntryFlags 
     }
     setup.german = names.isGerman();
     setup.diagramClearPrevious = flags.diagramClearPrevious;
+    setup.leftHanded = flags.leftHanded;
     if (!flags.diagramClearPrevious) {
         const DiagramEntry restored(memory.diagramMarks, memory.fretNumber);
         setup.diagramMarks = restored.marks();

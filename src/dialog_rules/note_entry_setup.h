@@ -20,6 +20,7 @@ struct NoteEntrySetup {
     DiagramMarks diagramMarks;
     int fretNumber = kLowestFretNumber;
     bool diagramClearPrevious = false;
+    bool leftHanded = false;  // the diagram drawn mirrored, the 6th string on the right
     std::string tuningLine;
     std::string tuningName;
 };
@@ -27,6 +28,7 @@ struct NoteEntrySetup {
 struct NoteEntryFlags {
     bool notesClearPrevious = false;
     bool diagramClearPrevious = false;
+    bool leftHanded = false;
 };
 
 NoteEntrySetup makeNoteEntrySetup(const NoteEntryMemory& memory, NoteEntryFlags flags,

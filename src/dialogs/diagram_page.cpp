@@ -91,7 +91,8 @@ DiagramPage::DiagramPage(const NoteEntrySetup& setup, const FretNoteGrid& grid,
     : NoteEntryPage(std::move(lookup), std::move(add), parent),
       m_grid(grid),
       m_names(names),
-      m_diagram(new NoteDiagramInput(DiagramEntry(setup.diagramMarks, setup.fretNumber), this)),
+      m_diagram(new NoteDiagramInput(DiagramEntry(setup.diagramMarks, setup.fretNumber),
+                                     setup.leftHanded, this)),
       m_controls(new QWidget(this)),
       m_fretNumber(new BoundedNumberEdit(
           SettingRange{kLowestFretNumber, kHighestFretNumber, kLowestFretNumber})),
@@ -188,7 +189,7 @@ void DiagramPage::resizeEvent(QResizeEvent* event) {
     const DiagramRect area = diagramArea(width(), height());
     m_diagram->move(area.left, area.top);
     m_diagram->setArea(area.width(), area.height());
-    const NoteDiagramGeometry shape(area.width(), area.height());
+    const NoteDiagramGeometry shape = m_diagram->shape();
     const int labelTop = m_diagram->geometry().bottom() + 2;
     const int labelWidth = std::max(1, area.width() / 6);
     for (int string = 0; string < kStringCount; ++string) {

@@ -30,8 +30,8 @@ QString rowText(int row, int fretNumber) {
 
 }  // namespace
 
-NoteDiagramInput::NoteDiagramInput(const DiagramEntry& entry, QWidget* parent)
-    : QWidget(parent), m_entry(entry) {
+NoteDiagramInput::NoteDiagramInput(const DiagramEntry& entry, bool leftHanded, QWidget* parent)
+    : QWidget(parent), m_entry(entry), m_leftHanded(leftHanded) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Chord diagram"));
     describe();
@@ -93,12 +93,14 @@ void NoteDiagramInput::mousePressEvent(QMouseEvent* event) {
 
 void NoteDiagramInput::keyPressEvent(QKeyEvent* event) {
     DiagramCell next = m_cursor;
+    // String indexes grow to the right, or to the left in a left-handed diagram.
+    const int rightward = m_leftHanded ? -1 : 1;
     switch (event->key()) {
         case Qt::Key_Left:
-            next.string = std::max(0, next.string - 1);
+            next.string = std::clamp(next.string - rightward, 0, kStringCount - 1);
             break;
         case Qt::Key_Right:
-            next.string = std::min(kStringCount - 1, next.string + 1);
+            next.string = std::clamp(next.string + rightward, 0, kStringCount - 1);
             break;
         case Qt::Key_Up:
             next.row = std::max(1, next.row - 1);

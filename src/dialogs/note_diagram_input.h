@@ -9,13 +9,14 @@ namespace melvore {
 
 // The small chord diagram of the Diagram page: six strings, the nut and four frets. A click
 // marks the string at the row under it with the chosen marker; so does Space at the keyboard
-// cursor, which the arrow keys move over strings and rows. Row 1, above the nut, shows an open
-// ring, rows 2 to 5 a filled dot. Its accessible description tells the cursor and the marks.
+// cursor, which the arrow keys move over strings and rows as they stand, mirrored too in a
+// left-handed diagram. Row 1, above the nut, shows an open ring, rows 2 to 5 a filled dot. Its
+// accessible description tells the cursor and the marks.
 class NoteDiagramInput : public QWidget {
     Q_OBJECT
 
 public:
-    NoteDiagramInput(const DiagramEntry& entry, QWidget* parent = nullptr);
+    NoteDiagramInput(const DiagramEntry& entry, bool leftHanded, QWidget* parent = nullptr);
 
     // The diagram area's width and height; the strings run on below it.
     void setArea(int width, int height);
@@ -26,7 +27,7 @@ public:
     void setNoteNames(const std::array<std::string, 6>& names);
     DiagramCell cursor() const { return m_cursor; }
     // The lines and marks as they stand on the widget.
-    NoteDiagramGeometry shape() const { return {width(), m_areaHeight}; }
+    NoteDiagramGeometry shape() const { return {width(), m_areaHeight, m_leftHanded}; }
 
 signals:
     void marksChanged();
@@ -41,6 +42,7 @@ private:
     void describe();
 
     DiagramEntry m_entry;
+    bool m_leftHanded;
     std::uint8_t m_marker = kDotMarker;
     DiagramCell m_cursor{0, 1};
     int m_areaHeight = 0;

@@ -248,7 +248,7 @@ bool PageView::playFrameAt(QPoint pixel, bool rightButton) {
     };
     const std::optional<FrameHit> hit =
         hitTestFrame(windowPixelToLogical({page.x(), page.y()}, screenScale()),
-                     pageLayout(m_doc.frameUnit(), scratchPad), query);
+                     pageLayout(m_doc.frameUnit(), scratchPad, m_doc.leftHanded()), query);
     if (!hit || hit->index >= count) {
         return false;
     }

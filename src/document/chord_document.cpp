@@ -451,6 +451,12 @@ void ChordDocument::togglePlayerShapes() {
     findVoicings(m_noteMask);
 }
 
+void ChordDocument::toggleLeftHanded() {
+    const Batch batch(*this);
+    m_settings.change([](SettingsRecord& record) { record.leftHanded = !record.leftHanded; });
+    clearMark();
+}
+
 void ChordDocument::setGermanNames(bool german) {
     if (german == m_settings->german) {
         return;

@@ -104,6 +104,9 @@ public:
     bool reducedSpan() const { return !regularSpan(); }
     // The list holds the shapes guitarists play instead of every complete fingering.
     bool playerShapes() const { return m_settings->playerShapes; }
+    // Frames, the fretboard and the note sheet's diagram are drawn mirrored, for a player who
+    // frets with the right hand.
+    bool leftHanded() const { return m_settings->leftHanded; }
 
     // --- Notes ---------------------------------------------------------------------------
     // Names a note as the document spells it; FlatFlags 2048 stands for the current chord's.
@@ -241,6 +244,8 @@ public:
     void showLastChord();
     void toggleReducedSpan();
     void togglePlayerShapes();
+    // The mark goes: the frames it held stand elsewhere in the mirrored drawing.
+    void toggleLeftHanded();
     void setGermanNames(bool german);
 
     void toggleChordDisplay();

@@ -45,7 +45,7 @@ MarkedFrames ChordDocument::markedFrames() const {
     if (!somethingMarked()) {
         return {};
     }
-    const PageLayout layout = pageLayout(m_frameUnit, m_scratchPadMode);
+    const PageLayout layout = pageLayout(m_frameUnit, m_scratchPadMode, leftHanded());
     const int n = layout.chordsPerRow;
     int rows = n;
     int chords = 0;

@@ -21,7 +21,7 @@ public:
           m_doc(doc),
           m_style(style),
           m_fonts(fonts),
-          m_origin(origin),
+          m_origin(frameOrigin(origin, style.u, style.leftHanded)),
           m_frame(frame) {}
 
     void drawTitles();
@@ -47,6 +47,8 @@ private:
                               m_frame.flatFlags, false);
     }
     int rowOf(int string) const { return markRow(m_frame.frets[string], m_frame.baseFret); }
+    // Where a string stands in the frame (frame_geometry.h).
+    int place(int string) const { return handedString(string, m_style.leftHanded); }
 
     Surface& m_surface;
     const ChordDocument& m_doc;
@@ -84,7 +86,7 @@ void FrameDrawer::drawTitles() {
 
 void FrameDrawer::drawLines() {
     for (int string = 0; string < kStringCount; ++string) {
-        const LLine line = frameString(m_origin, m_style.u, string, m_style.dpi);
+        const LLine line = frameString(m_origin, m_style.u, place(string), m_style.dpi);
         m_surface.drawLine(line.from, line.to);
     }
     for (int line = 0; line < 5; ++line) {
@@ -96,7 +98,7 @@ void FrameDrawer::drawLines() {
 void FrameDrawer::markWithNames() {
     const int u = m_style.u;
     for (int string = 0; string < kStringCount; ++string) {
-        const LPoint below = belowFrameAt(m_origin, u, string, m_style.dpi);
+        const LPoint below = belowFrameAt(m_origin, u, place(string), m_style.dpi);
         if (!stringPlayed(m_frame.frets[string])) {
             if (xMark(string)) {
                 writeText(m_surface, below, "X", 0);
@@ -104,8 +106,9 @@ void FrameDrawer::markWithNames() {
         } else {
             const NamedNote note = noteOf(string);
             const int row = rowOf(string);
-            writeTextWithin(m_surface, noteNameAt(m_origin, u, string, row, m_style.dpi), note.name,
-                            note.colour, noteNameRoom(m_origin, u, string, row, m_style.dpi));
+            writeTextWithin(m_surface, noteNameAt(m_origin, u, place(string), row, m_style.dpi),
+                            note.name, note.colour,
+                            noteNameRoom(m_origin, u, place(string), row, m_style.dpi));
             if (xMark(string)) {
                 writeText(m_surface, below, "X", 0);
             } else if (finger(string) != 0) {
@@ -125,15 +128,15 @@ void FrameDrawer::markWithDots(const DotBand& band) {
     for (int string = 0; string < kStringCount; ++string) {
         if (!stringPlayed(m_frame.frets[string])) {
             if (xMark(string)) {
-                writeText(m_surface, silentMarkAt(m_origin, u, string, m_style.dpi), "X", 0);
+                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), "X", 0);
             }
             continue;
         }
         names[string] = noteOf(string);
         const int row = rowOf(string);
-        const LRect dot = dotRect(m_origin, u, string, row, m_style.dpi);
+        const LRect dot = dotRect(m_origin, u, place(string), row, m_style.dpi);
         if (xMark(string)) {
-            writeText(m_surface, rowMarkAt(m_origin, u, string, row, m_style.dpi), "X", 0);
+            writeText(m_surface, rowMarkAt(m_origin, u, place(string), row, m_style.dpi), "X", 0);
         } else if (finger(string) != 0) {
             if (!m_surface.ellipse(dot)) {
                 logDrawFailure(DrawFailure::Ellipse);
@@ -149,9 +152,9 @@ void FrameDrawer::markWithDots(const DotBand& band) {
     }
     EllipseBatch(m_style.dotMode, m_style.screen).draw(m_surface, dots, flags, band);
     for (int string = 0; string < kStringCount; ++string) {
-        writeTextWithin(m_surface, belowFrameAt(m_origin, u, string, m_style.dpi),
+        writeTextWithin(m_surface, belowFrameAt(m_origin, u, place(string), m_style.dpi),
                         names[string].name, names[string].colour,
-                        noteNameRoom(m_origin, u, string, kBelowFrame, m_style.dpi));
+                        noteNameRoom(m_origin, u, place(string), kBelowFrame, m_style.dpi));
     }
     m_surface.setTextColour(0);
     m_surface.setTransparentText(wasTransparent);
@@ -159,7 +162,7 @@ void FrameDrawer::markWithDots(const DotBand& band) {
 
 void FrameDrawer::drawBaseFret() {
     m_surface.selectFont(m_fonts.fretNumber);
-    writeText(m_surface, baseFretAt(m_origin, m_style.u, m_style.dpi),
+    writeText(m_surface, baseFretPlace(m_origin, m_style.u, m_style.leftHanded, m_style.dpi),
               baseFretLabel(m_frame.baseFret));
 }
 

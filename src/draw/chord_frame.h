@@ -42,6 +42,7 @@ struct FrameStyle {
     bool noteNames = false;  // "notefret": the note names stand where the dots would
     int dotMode = kDotModeDef;
     bool screen = true;
+    bool leftHanded = false;  // mirrored, the 6th string on the right (frame_geometry.h)
     ScreenDpi dpi;
     bool titlesOnTop = true;
     int titleJustification = 1;

@@ -38,6 +38,7 @@ FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
     style.noteNames = settings.noteFret;
     style.dotMode = context.printing ? kDotModeDef : static_cast<int>(settings.dotMode());
     style.screen = !context.printing;
+    style.leftHanded = settings.leftHanded;
     style.dpi = context.dpi();
     style.titlesOnTop = settings.chordTitleTop;
     style.titleJustification = static_cast<int>(settings.chordTitleJustify);

@@ -13,38 +13,40 @@ namespace melvore {
 
 namespace {
 
-void drawBoardLines(Surface& surface, int u, const ScreenDpi& dpi) {
+void drawBoardLines(Surface& surface, int u, bool leftHanded, const ScreenDpi& dpi) {
     for (int string = 0; string < kStringCount; ++string) {
-        const LLine line = fretboardString(u, string, dpi);
+        const LLine line = fretboardString(u, string, leftHanded, dpi);
         surface.drawLine(line.from, line.to);
     }
     for (int line = 0; line < fretboardFretLines(u); ++line) {
-        const LLine fret = fretboardFretLine(u, line, dpi);
+        const LLine fret = fretboardFretLine(u, line, leftHanded, dpi);
         surface.drawLine(fret.from, fret.to);
     }
     const Surface::Pen previous = surface.selectPen({dpi.penWidth(20), 0});
-    const LLine nut = fretboardNut(u, dpi);
+    const LLine nut = fretboardNut(u, leftHanded, dpi);
     surface.drawLine(nut.from, nut.to);
     surface.selectPen(previous);
 }
 
-void drawNoteNames(Surface& surface, const ChordDocument& doc, int u, const ScreenDpi& dpi) {
+void drawNoteNames(Surface& surface, const ChordDocument& doc, int u, bool leftHanded,
+                   const ScreenDpi& dpi) {
     const bool chordOnly = doc.voicingCount() != 0;
     for (int string = 0; string < kStringCount; ++string) {
         for (int fret = 0; fret <= fretboardLastFret(u); ++fret) {
             const NoteBit note = doc.fretNoteGrid().noteAt(string, fret);
             if (!chordOnly || (note & doc.noteMask()) != 0) {
                 const NamedNote named = doc.noteName(note, doc.flatFlags(), false);
-                writeText(surface, fretboardNoteAt(u, string, fret, dpi), named.name, named.colour);
+                writeText(surface, fretboardNoteAt(u, string, fret, leftHanded, dpi), named.name,
+                          named.colour);
             }
             if (string == 0 && fret >= 1) {
-                writeText(surface, fretNumberAt(u, fret, dpi), fretNumberText(fret), 0);
+                writeText(surface, fretNumberAt(u, fret, leftHanded, dpi), fretNumberText(fret), 0);
             }
         }
     }
     surface.setTextColour(0);
     for (int string = 0; string < kStringCount; ++string) {
-        writeText(surface, stringLabelAt(u, string, dpi), stringLabel(string), 0);
+        writeText(surface, stringLabelAt(u, string, leftHanded, dpi), stringLabel(string));
     }
 }
 
@@ -74,12 +76,13 @@ void drawFretboard(Surface& surface, const PaintContext& context) {
     const ChordDocument& doc = context.doc;
     const ScreenDpi dpi = context.dpi();
     const int u = doc.frameUnit();
-    drawBoardLines(surface, u, dpi);
+    const bool leftHanded = context.settings.leftHanded;
+    drawBoardLines(surface, u, leftHanded, dpi);
 
     const int perRow = chordSizeForUnit(u).chordsPerRow;
     const QFont boardFont = context.noteFont(frameFontSize(kBoardFontSize, perRow));
     const QFont previous = surface.selectFont(boardFont);
-    drawNoteNames(surface, doc, u, dpi);
+    drawNoteNames(surface, doc, u, leftHanded, dpi);
 
     if (doc.voicingCount() != 0) {
         // The header's colour is the chord display's; here the name is always black.

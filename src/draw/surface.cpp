@@ -141,4 +141,9 @@ void writeText(Surface& surface, LPoint at, const std::string& text, Colour colo
     writeText(surface, at, text);
 }
 
+void writeText(Surface& surface, const TextPlace& place, const std::string& text) {
+    const int width = place.endsAt ? surface.textExtent(text).cx : 0;
+    writeText(surface, LPoint{place.at.x - width, place.at.y}, text);
+}
+
 }  // namespace melvore

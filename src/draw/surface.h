@@ -89,5 +89,6 @@ private:
 // Writes a text (in a colour); a failure is reported to logDrawFailure and drawing goes on.
 void writeText(Surface& surface, LPoint at, const std::string& text);
 void writeText(Surface& surface, LPoint at, const std::string& text, Colour colour);
+void writeText(Surface& surface, const TextPlace& place, const std::string& text);
 
 }  // namespace melvore

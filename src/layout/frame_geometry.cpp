@@ -18,12 +18,19 @@ constexpr int kTitleGapsPerUnit = 4;
 // below the page header at the smallest size.
 constexpr int kRingTop = 14;
 constexpr int kUpperTitleLine = 8;
+// The number of the first fret stands right of the 1st string, level with the first fret.
+constexpr int kBaseFretX = 40;
+constexpr int kBaseFretY = 22;
 
 int stringColumn(int string) {
     return 36 - kStringSpacing * string;
 }
 
 }  // namespace
+
+LPoint frameOrigin(LPoint cellOrigin, int u, bool leftHanded) {
+    return {cellOrigin.x + (leftHanded ? kLeftHandShift * u : 0), cellOrigin.y};
+}
 
 LLine frameString(LPoint origin, int u, int string, const ScreenDpi& dpi) {
     const int x = stringColumn(string);
@@ -67,7 +74,16 @@ LPoint fingerTextAt(const LRect& circle) {
 }
 
 LPoint baseFretAt(LPoint origin, int u, const ScreenDpi& dpi) {
-    return at(origin, u, 40, 22, dpi);
+    return at(origin, u, kBaseFretX, kBaseFretY, dpi);
+}
+
+TextPlace baseFretPlace(LPoint origin, int u, bool leftHanded, const ScreenDpi& dpi) {
+    if (!leftHanded) {
+        return {baseFretAt(origin, u, dpi), false};
+    }
+    const int firstString = stringColumn(handedString(0, true));
+    const int gap = kBaseFretX - stringColumn(0);
+    return {at(origin, u, firstString - gap, kBaseFretY, dpi), true};
 }
 
 std::string baseFretLabel(int baseFret) {

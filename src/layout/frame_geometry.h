@@ -14,6 +14,22 @@ namespace melvore {
 // the screen only as a whole. Strings run from index 0 (the 1st, drawn rightmost, at 36u)
 // to 5 (the 6th, leftmost, at 6u); row 0 is the open string above the nut, rows 1..4 the
 // fret spaces and row 5 the space below the last fret line.
+//
+// A left-handed frame is the right-handed one mirrored, the 6th string on the right: string s
+// stands where string 5 - s stands in a right-handed frame (handedString), and the frame
+// stands kLeftHandShift units of u further right in its cell (frameOrigin), so that the number
+// of its first fret, left of the 1st string there, still starts inside the cell. Texts are
+// never mirrored: a note name or mark keeps its place beside its string. The functions below
+// take a frame's origin and a string's place: handedString of the string.
+inline constexpr int kLeftHandShift = 3;
+// What stands x units of u into a right-handed frame's cell stands kLeftHandMirror - x units
+// into a left-handed one's.
+inline constexpr int kLeftHandMirror = 42 + kLeftHandShift;
+
+inline int handedString(int string, bool leftHanded) {
+    return leftHanded ? 5 - string : string;
+}
+LPoint frameOrigin(LPoint cellOrigin, int u, bool leftHanded);
 
 struct LLine {
     LPoint from;
@@ -59,6 +75,9 @@ LPoint fingerTextAt(const LRect& circle);
 
 // The number of the frame's first fret, right of the first fret space.
 LPoint baseFretAt(LPoint origin, int u, const ScreenDpi& dpi);
+// The same number in a frame of either hand: in a left-handed one it ends as far left of the
+// 1st string as it starts right of it in a right-handed one.
+TextPlace baseFretPlace(LPoint origin, int u, bool leftHanded, const ScreenDpi& dpi);
 std::string baseFretLabel(int baseFret);
 
 // The scratch pad's X marks and finger numbers packed in one word:

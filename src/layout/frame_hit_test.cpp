@@ -1,5 +1,7 @@
 #include "layout/frame_hit_test.h"
 
+#include "layout/frame_geometry.h"
+
 namespace melvore {
 
 namespace {
@@ -23,12 +25,37 @@ int stringZone(int x, int u, bool rightButton) {
     return -1;
 }
 
+// Where a point of the page is looked for. A press or a double click on a left-handed page is
+// looked for on the page's right-handed mirror image, whose columns run the other way; a drop
+// only takes away the frames' shift, so that it still finds the frame after the gap it falls
+// in, in reading order.
+struct PlaceOnPage {
+    int x;
+    bool flippedColumns;
+};
+
+PlaceOnPage rightHandedPlace(int x, const PageLayout& layout, bool drop) {
+    const int u = layout.u;
+    if (!layout.leftHanded) {
+        return {x, false};
+    }
+    if (drop) {
+        return {x - kLeftHandShift * u, false};
+    }
+    // Each frame is mirrored in its cell, and the row's columns are taken in turn from its end.
+    const int axis = layout.cellPitch() * (layout.chordsPerRow - 1) + kLeftHandMirror * u;
+    return {axis - x, true};
+}
+
 }  // namespace
 
-std::optional<FrameHit> hitTestFrame(LPoint point, const PageLayout& layout,
+std::optional<FrameHit> hitTestFrame(LPoint page, const PageLayout& layout,
                                      const FrameHitQuery& query) {
     const int u = layout.u;
     const int n = layout.chordsPerRow;
+    const PlaceOnPage place =
+        rightHandedPlace(page.x, layout, !query.wantZone && !query.doubleClick);
+    const LPoint point{place.x, page.y};
     const bool aboveFrame = query.scratchPad && query.doubleClick;
     const int bandBottom = (aboveFrame ? 19 : 59) * u;
     const int bandTop = (aboveFrame ? 8 : 20) * u;
@@ -54,7 +81,7 @@ std::optional<FrameHit> hitTestFrame(LPoint point, const PageLayout& layout,
         (point.x < 5 * u + layout.cellPitch() * column || column >= n)) {
         return std::nullopt;
     }
-    FrameHit hit{row * n + column, 0};
+    FrameHit hit{row * n + (place.flippedColumns ? n - 1 - column : column), 0};
     if (query.wantZone) {
         if (point.y > rowTop && point.y < rowTop + 8 * u) {
             hit.zone = stringZone(point.x - layout.cellPitch() * column, u, query.rightButton);

@@ -32,7 +32,7 @@ struct FrameHit {
 // nothing when the point lies beside every frame, or left of the 5th string's zone in the
 // first fret space. A drop (neither a zone nor a double click wanted) also finds the frame
 // after the gap it falls in. On the scratch pad the empty cell after the last entry is found
-// too.
+// too. On a left-handed layout every zone lies where the mirrored frame draws its string.
 std::optional<FrameHit> hitTestFrame(LPoint point, const PageLayout& layout,
                                      const FrameHitQuery& query);
 

@@ -9,12 +9,31 @@ namespace melvore {
 
 namespace {
 
-LPoint at(int u, int x, int y, const ScreenDpi& dpi) {
-    return dpi.scale(LPoint{x * u, y * u});
-}
-
 bool shortBoard(int u) {
     return u == 80;
+}
+
+// The far end of the strings, and the left end of the string labels.
+int boardEnd(int u) {
+    return shortBoard(u) ? 198 : 210;
+}
+constexpr int kLabelX = 6;
+// A note name or fret number is placed as if this wide, centred in its fret space.
+constexpr int kNoteWidth = 4;
+
+// x units of u across a right-handed board, on a board of either hand: the left-handed one
+// is mirrored so that it spans the same width, from the labels to the strings' far end.
+int across(int u, int x, bool leftHanded) {
+    return leftHanded ? kLabelX + boardEnd(u) - x : x;
+}
+
+LPoint at(int u, int x, int y, bool leftHanded, const ScreenDpi& dpi) {
+    return dpi.scale(LPoint{across(u, x, leftHanded) * u, y * u});
+}
+
+// The top-left corner of a text placed as if kNoteWidth wide from x on a right-handed board.
+LPoint noteTextAt(int u, int x, int y, bool leftHanded, const ScreenDpi& dpi) {
+    return at(u, leftHanded ? x + kNoteWidth : x, y, leftHanded, dpi);
 }
 
 }  // namespace
@@ -27,34 +46,34 @@ int fretboardFretLines(int u) {
     return shortBoard(u) ? 14 : 15;
 }
 
-LLine fretboardString(int u, int string, const ScreenDpi& dpi) {
+LLine fretboardString(int u, int string, bool leftHanded, const ScreenDpi& dpi) {
     const int y = 28 + 8 * string;
-    return {at(u, 26, y, dpi), at(u, shortBoard(u) ? 198 : 210, y, dpi)};
+    return {at(u, 26, y, leftHanded, dpi), at(u, boardEnd(u), y, leftHanded, dpi)};
 }
 
-LLine fretboardFretLine(int u, int line, const ScreenDpi& dpi) {
+LLine fretboardFretLine(int u, int line, bool leftHanded, const ScreenDpi& dpi) {
     const int x = 38 + 12 * line;
-    return {at(u, x, 28, dpi), at(u, x, 68, dpi)};
+    return {at(u, x, 28, leftHanded, dpi), at(u, x, 68, leftHanded, dpi)};
 }
 
-LLine fretboardNut(int u, const ScreenDpi& dpi) {
-    return {at(u, 26, 28, dpi), at(u, 26, 68, dpi)};
+LLine fretboardNut(int u, bool leftHanded, const ScreenDpi& dpi) {
+    return {at(u, 26, 28, leftHanded, dpi), at(u, 26, 68, leftHanded, dpi)};
 }
 
-LPoint fretboardNoteAt(int u, int string, int fret, const ScreenDpi& dpi) {
-    return at(u, 18 + 12 * fret, 26 + 8 * string, dpi);
+LPoint fretboardNoteAt(int u, int string, int fret, bool leftHanded, const ScreenDpi& dpi) {
+    return noteTextAt(u, 18 + 12 * fret, 26 + 8 * string, leftHanded, dpi);
 }
 
-LPoint fretNumberAt(int u, int fret, const ScreenDpi& dpi) {
-    return at(u, 18 + 12 * fret, 18, dpi);
+LPoint fretNumberAt(int u, int fret, bool leftHanded, const ScreenDpi& dpi) {
+    return noteTextAt(u, 18 + 12 * fret, 18, leftHanded, dpi);
 }
 
 std::string fretNumberText(int fret) {
     return fillNumbers("%i.", {fret});
 }
 
-LPoint stringLabelAt(int u, int string, const ScreenDpi& dpi) {
-    return at(u, 6, 26 + 8 * string, dpi);
+TextPlace stringLabelAt(int u, int string, bool leftHanded, const ScreenDpi& dpi) {
+    return {at(u, kLabelX, 26 + 8 * string, leftHanded, dpi), leftHanded};
 }
 
 std::string stringLabel(int string) {

@@ -30,6 +30,15 @@ struct LSize {
     bool operator==(const LSize&) const = default;
 };
 
+// Where a text stands: `at` is its top-left corner, or, for a text that ends there, its
+// top-right one.
+struct TextPlace {
+    LPoint at;
+    bool endsAt = false;
+
+    bool operator==(const TextPlace&) const = default;
+};
+
 // Edges as GDI keeps them: right and bottom lie one unit past the inside.
 struct LRect {
     int left = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/frame_geometry.h"
+
 namespace melvore {
 
 namespace {
@@ -11,6 +13,9 @@ constexpr int kTopLine = 20;
 constexpr int kStringEnds = 59;
 constexpr int kLeftString = 6;
 constexpr int kRightString = 36;
+// A keyboard mark's left and right edges in a right-handed cell.
+constexpr int kMarkLeft = 2;
+constexpr int kMarkRight = 42;
 
 // The first and last of `count` places whose start line (`first` + i x `pitch`, scaled) is at
 // or past `low` and whose end line (`last` + i x `pitch`, scaled) is before `high`.
@@ -65,9 +70,10 @@ MarkedFrames markedFrames(const LRect& mark, const PageLayout& layout, const Scr
     const Span rowSpan =
         markedSpan(mark.top, mark.bottom, kTopLine * u, kStringEnds * u, layout.rowPitch, rows,
                    [&scale](int units) { return scale.scaleY(units); });
+    const int shift = frameOrigin({}, u, layout.leftHanded).x;
     const Span columnSpan =
-        markedSpan(mark.left, mark.right, kLeftString * u, kRightString * u, layout.cellPitch(), n,
-                   [&scale](int units) { return scale.scaleX(units); });
+        markedSpan(mark.left, mark.right, kLeftString * u + shift, kRightString * u + shift,
+                   layout.cellPitch(), n, [&scale](int units) { return scale.scaleX(units); });
     MarkedFrames marked;
     if (rowSpan.first > rowSpan.last || columnSpan.first > columnSpan.last) {
         return marked;
@@ -87,10 +93,13 @@ MarkedFrames markedFrames(const LRect& mark, const PageLayout& layout, const Scr
 LRect frameBlockMark(const FrameBlock& block, const PageLayout& layout, const ScreenDpi& scale) {
     const int u = layout.u;
     // From just inside the cell's left edge to past the fret number, and from above the
-    // frame to below its string ends, but never into a neighbour's frame lines.
-    const LRect units{block.firstColumn * layout.cellPitch() + 2 * u,
+    // frame to below its string ends, but never into a neighbour's frame lines. Around a
+    // left-handed frame the same band mirrored as the frame is.
+    const int left = layout.leftHanded ? kLeftHandMirror - kMarkRight : kMarkLeft;
+    const int right = layout.leftHanded ? kLeftHandMirror - kMarkLeft : kMarkRight;
+    const LRect units{block.firstColumn * layout.cellPitch() + left * u,
                       block.firstRow * layout.rowPitch + (kTopLine - 2) * u,
-                      block.lastColumn * layout.cellPitch() + 42 * u,
+                      block.lastColumn * layout.cellPitch() + right * u,
                       block.lastRow * layout.rowPitch + (kStringEnds + 1) * u};
     const LRect scaled = scale.scale(units);
     return {toPixels(scaled.left), toPixels(scaled.top), toPixels(scaled.right),

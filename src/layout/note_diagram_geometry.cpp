@@ -16,25 +16,25 @@ std::vector<int> NoteDiagramGeometry::fretYs() const {
 }
 
 DiagramRect NoteDiagramGeometry::markBox(DiagramCell cell) const {
-    const int left = cell.string * (m_w / 6) + m_w / 11 - m_w / 20;
+    const int left = column(cell.string) * (m_w / 6) + m_w / 11 - m_w / 20;
     const int top = (cell.row - 1) * (m_h / 5) + stringTop() - m_h / 10 - m_w / 20;
     return {left, top, left + m_w / 10, top + m_w / 10};
 }
 
 std::optional<DiagramCell> NoteDiagramGeometry::cellAt(int x, int y) const {
-    const int column = m_w / 6;
+    const int columnWidth = m_w / 6;
     const int row = m_h / 5;
-    if (x <= 0 || x >= m_w || y <= 0 || y >= m_h || column == 0 || row == 0) {
+    if (x <= 0 || x >= m_w || y <= 0 || y >= m_h || columnWidth == 0 || row == 0) {
         return std::nullopt;
     }
-    // Integer division truncates toward zero, so a press just left of the 6th string's
+    // Integer division truncates toward zero, so a press just left of the leftmost string's
     // column still finds it.
-    const int string = (x - m_w / 20) / column;
+    const int place = (x - m_w / 20) / columnWidth;
     const int rowIndex = (y - 3 * (m_h / 20) + row) / row;
-    if (string < 0 || string > 5 || rowIndex < 0 || rowIndex >= kDiagramRows) {
+    if (place < 0 || place > 5 || rowIndex < 0 || rowIndex >= kDiagramRows) {
         return std::nullopt;
     }
-    return DiagramCell{string, rowIndex + 1};
+    return DiagramCell{column(place), rowIndex + 1};
 }
 
 }  // namespace melvore

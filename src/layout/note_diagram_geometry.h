@@ -23,7 +23,8 @@ struct DiagramRect {
 // its size) the six strings stand at x = W/11 + k*(W/6), k = 0 the 6th string at the left, and
 // run from y = 4*(H/20) down 9*(H/10). Fret lines lie H/5 apart from the nut at y = 4*(H/20)
 // while they stay above H. Row 1 lies above the nut (the open string), rows 2 to 5 between the
-// fret lines.
+// fret lines. A left-handed diagram puts the strings in the other order, the 6th at the right,
+// and finds each under a press where it draws it.
 DiagramRect diagramArea(int pageWidth, int pageHeight);
 
 inline constexpr int kDiagramRows = 5;
@@ -37,9 +38,10 @@ struct DiagramCell {
 
 class NoteDiagramGeometry {
 public:
-    NoteDiagramGeometry(int width, int height) : m_w(width), m_h(height) {}
+    NoteDiagramGeometry(int width, int height, bool leftHanded = false)
+        : m_w(width), m_h(height), m_leftHanded(leftHanded) {}
 
-    int stringX(int string) const { return m_w / 11 + string * (m_w / 6); }
+    int stringX(int string) const { return m_w / 11 + column(string) * (m_w / 6); }
     int stringTop() const { return 4 * (m_h / 20); }
     int stringBottom() const { return stringTop() + 9 * (m_h / 10); }
     std::vector<int> fretYs() const;
@@ -49,8 +51,12 @@ public:
     std::optional<DiagramCell> cellAt(int x, int y) const;
 
 private:
+    // The column a string stands in from the left, and the string of a column.
+    int column(int string) const { return m_leftHanded ? 5 - string : string; }
+
     int m_w;
     int m_h;
+    bool m_leftHanded;
 };
 
 }  // namespace melvore

@@ -54,10 +54,10 @@ LSize pageExtent(int u, int height, const ScreenDpi& dpi) {
 
 }  // namespace
 
-PageLayout pageLayout(int frameUnit, bool scratchPad) {
+PageLayout pageLayout(int frameUnit, bool scratchPad, bool leftHanded) {
     const ChordSize size = chordSizeForUnit(frameUnit);
     return {size.frameUnit, size.chordsPerRow, size.chordsPerPage,
-            (scratchPad ? kScratchPadRowPitch : 52) * size.frameUnit};
+            (scratchPad ? kScratchPadRowPitch : 52) * size.frameUnit, leftHanded};
 }
 
 ChordRange chordsOnPage(int count, int page, const PageLayout& layout, bool scratchPadOnScreen) {

@@ -8,17 +8,19 @@ namespace melvore {
 // How a page of chord frames is laid out for a frame unit u (40, 50, 60 or 80): N frames
 // to a row in cells 44u wide, rows 52u apart (60u on the scratch pad, to leave room for
 // the titles), K frames to a page. The cells of a row are 10560 units wide (11000 at u 50),
-// and the fret number right of the last frame reaches beyond them.
+// and the fret number right of the last frame reaches beyond them. Left-handed frames stand
+// mirrored in the same cells (frame_geometry.h).
 struct PageLayout {
     int u;
     int chordsPerRow;
     int chordsPerPage;
     int rowPitch;
+    bool leftHanded = false;
 
     int cellPitch() const { return 44 * u; }
 };
 
-PageLayout pageLayout(int frameUnit, bool scratchPad);
+PageLayout pageLayout(int frameUnit, bool scratchPad, bool leftHanded = false);
 
 struct ChordRange {
     int first;

@@ -68,6 +68,7 @@ struct SettingsRecord {
     bool soundStrings = false;
     bool noteFret = false;
     bool playerShapes = false;  // the shapes guitarists play, not every complete fingering
+    bool leftHanded = false;    // frames and the fretboard drawn mirrored, the 6th string right
     bool noColour = false;
     DotMode graphx = DotMode::Smooth;
     bool notesClearPrevious = false;

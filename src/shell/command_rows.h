@@ -312,6 +312,15 @@ MELVORE_COMMAND(kSize, {
     .toolbar = {5, 2, ToolbarItem::ChordSizeBox},
 })
 
+MELVORE_COMMAND(kLeftHanded, {
+    .id = 32835,
+    .menu = {MainMenu::View, QT_TRANSLATE_NOOP("Command", "Left-Han&ded")},
+    .prompt = QT_TRANSLATE_NOOP("Command",
+                                "Draw chord diagrams and the fretboard mirrored, for left-handed players"),
+    .checkable = true,
+    .checked = [](const ChordDocument& doc) { return doc.leftHanded(); },
+})
+
 // --- Tools ---------------------------------------------------------------------------------
 
 MELVORE_COMMAND(kLanguage, {

@@ -453,6 +453,7 @@ void MainWindow::createHandlers() {
         {cmd::kReducedSpan.id, [&doc] { doc.toggleReducedSpan(); }},
         {cmd::kPlayerShapes.id, [&doc] { doc.togglePlayerShapes(); }},
         {cmd::kSize.id, [this] { chooseChordSize(); }},
+        {cmd::kLeftHanded.id, [&doc] { doc.toggleLeftHanded(); }},
         {cmd::kLanguage.id, [this] { chooseLanguage(); }},
         {cmd::kOptions.id, [this] { m_options.run(this); }},
         {cmd::kDonate.id, [this] { openDonationPage(); }},

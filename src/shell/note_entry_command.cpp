@@ -17,7 +17,8 @@ void runNoteEntry(ChordDocument& doc, const Settings& settings, const AddChord& 
                   QWidget* parent) {
     doc.beginNoteEntry();
     const NoteEntrySetup setup = makeNoteEntrySetup(
-        doc.noteEntryMemory(), {settings->notesClearPrevious, settings->diagramClearPrevious},
+        doc.noteEntryMemory(),
+        {settings->notesClearPrevious, settings->diagramClearPrevious, settings->leftHanded},
         doc.tuning(), doc.noteNames());
     NoteEntryDialog sheet(setup, doc.fretNoteGrid(), doc.noteNames(), chordLookupOf(doc), add,
                           parent);

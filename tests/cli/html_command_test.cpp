@@ -78,6 +78,21 @@ TEST_F(HtmlCommandTest, AScratchPadWrittenAndReadBackIsTheSame) {
     EXPECT_EQ(read.output, expected + "\n");
 }
 
+// A page keeps fingerings, not pictures: drawn left-handed, only its PDF changes.
+TEST_F(HtmlCommandTest, ALeftHandedPageIsTheSamePage) {
+    put("pad.json", kPad);
+    for (const char* hand : {"right", "left"}) {
+        fs::create_directories(directory / hand);
+        const std::string option = hand == std::string("left") ? " --left-handed" : "";
+        const ProgramRun write = run("html write -o " + path(std::string(hand) + "/Songs.html") +
+                                     " --scratchpad " + path("pad.json") + " --pdf" + option);
+        ASSERT_EQ(write.status, 0) << write.output;
+        EXPECT_EQ(contents(directory / hand / "Songs.pdf").substr(0, 4), "%PDF");
+    }
+    EXPECT_EQ(contents(directory / "left" / "Songs.html"),
+              contents(directory / "right" / "Songs.html"));
+}
+
 TEST_F(HtmlCommandTest, AChordPageWithTheOptionsGiven) {
     const ProgramRun write =
         run("html write -o " + path("c.html") +

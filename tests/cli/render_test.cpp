@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -61,6 +64,43 @@ TEST_F(RenderTest, PictureCoversTheScrollArea) {
             .status,
         0);
     EXPECT_GT(pngSize(fileBytes(directory / "five.png")).first, 1056);
+}
+
+// The texts of an SVG page in the order drawn, each with its left edge in pixels.
+std::vector<std::pair<std::string, double>> svgTexts(const std::string& svg) {
+    static const std::regex text(R"svg(<text [^>]*? x="([-0-9.]+)"[^>]*>([^<]*)</text>)svg");
+    std::vector<std::pair<std::string, double>> texts;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
+         ++it) {
+        texts.emplace_back((*it)[2], std::stod((*it)[1]));
+    }
+    return texts;
+}
+
+// Left-handed, the same texts are written on a page of the same size, the number of each
+// frame's first fret left of its strings: at u 40 a right-handed frame's strings run from
+// 23 to 138 pixels across its cell, its number from 154; a left-handed frame's from 35 to 150,
+// its number ending at 19.
+TEST_F(RenderTest, LeftHandedFramesAreMirroredWithTheirTextsAsEver) {
+    ASSERT_EQ(runProgram("render --chord C 0 -o " + out("right.svg")).status, 0);
+    ASSERT_EQ(runProgram("render --chord C 0 --left-handed -o " + out("left.svg")).status, 0);
+    const auto right = svgTexts(fileBytes(directory / "right.svg"));
+    const auto left = svgTexts(fileBytes(directory / "left.svg"));
+    ASSERT_EQ(left.size(), right.size());
+    ASSERT_GT(left.size(), 12u);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(left[i].first, right[i].first);
+        if (left[i].first == "C major") {
+            EXPECT_EQ(left[i].second, right[i].second);
+        } else if (std::isdigit(static_cast<unsigned char>(left[i].first[0])) != 0) {
+            const double cell = std::floor(right[i].second / 168.96) * 168.96;
+            EXPECT_GT(right[i].second - cell, 150);
+            EXPECT_LT(left[i].second - cell, 19);
+            EXPECT_GE(left[i].second - cell, 0);
+        }
+    }
+    ASSERT_EQ(runProgram("render --chord C 0 --left-handed -o " + out("left.png")).status, 0);
+    EXPECT_EQ(pngSize(fileBytes(directory / "left.png")), std::make_pair(1056, 461));
 }
 
 TEST_F(RenderTest, ChoosesThePage) {

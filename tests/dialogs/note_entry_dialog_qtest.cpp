@@ -267,6 +267,32 @@ private slots:
         QCOMPARE(result.diagramMarks.strings[5], std::uint8_t(0x02));
     }
 
+    // Mirrored, the 1st string stands on the left: a press there marks it, its note's label
+    // stands under it, and the arrow keys move over the strings as they stand.
+    void aLeftHandedDiagramTakesClicksAndKeysWhereItDrawsTheStrings() {
+        NoteEntrySetup setup;
+        setup.startPage = kDiagramPage;
+        setup.leftHanded = true;
+        SheetUnderTest t(setup);
+        QVERIFY(showAndActivate(*t.sheet));
+        const NoteDiagramGeometry shape = t.diagram().shape();
+        QVERIFY(shape.stringX(5) < shape.stringX(0));
+        const int firstColumn = t.diagram().width() / 6;
+        QTest::mouseClick(&t.diagram(), Qt::LeftButton, {},
+                          QPoint(firstColumn / 2,
+                                 (shape.markBox({5, 2}).top + shape.markBox({5, 2}).bottom) / 2));
+        QCOMPARE(t.diagram().entry().dotRow(5), 2);
+        QCOMPARE(t.noteLabel(5), QString("F"));
+        QVERIFY(t.diagramPage().noteLabel(5)->x() < t.diagramPage().noteLabel(0)->x());
+
+        t.diagram().setFocus();
+        QTest::keyClick(&t.diagram(), Qt::Key_Right);
+        QCOMPARE(t.diagram().cursor(), (DiagramCell{4, 2}));
+        QTest::keyClick(&t.diagram(), Qt::Key_Left);
+        QTest::keyClick(&t.diagram(), Qt::Key_Left);
+        QCOMPARE(t.diagram().cursor(), (DiagramCell{5, 2}));
+    }
+
     // Add on one page names those notes on the other page too, once it comes to the front.
     void aPageComingToTheFrontNamesWhatTheOtherFiled_data() {
         QTest::addColumn<int>("addOn");

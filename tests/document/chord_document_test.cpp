@@ -366,6 +366,7 @@ TEST(ChordDocumentMark, GoesWithAnotherChordPageChordSizeOrView) {
         {"the fretboard", [](ChordDocument& doc) { doc.toggleFretboard(); }},
         {"the scratch pad", [](ChordDocument& doc) { doc.toggleScratchPad(); }},
         {"no chord display", [](ChordDocument& doc) { doc.toggleChordDisplay(); }},
+        {"the left-handed drawing", [](ChordDocument& doc) { doc.toggleLeftHanded(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,6 +48,19 @@ protected:
     }
 };
 
+// At u 40 a left-handed frame's strings run from 34.6 to 149.8 pixels across its cell, a
+// right-handed one's from 23 to 138.2.
+TEST_F(ScratchPadCommandsTest, ALeftHandedPageMarksTheFramesWhereTheyStand) {
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    const LRect aroundTheFirstLeftHandedFrame{31, 0, 154, 300};
+    doc.setMark(aroundTheFirstLeftHandedFrame, ScreenDpi{});
+    EXPECT_TRUE(doc.markedFrames().positions.empty());
+    doc.toggleLeftHanded();
+    EXPECT_TRUE(doc.leftHanded());
+    doc.setMark(aroundTheFirstLeftHandedFrame, ScreenDpi{});
+    EXPECT_EQ(doc.markedFrames().positions, std::vector<int>{0});
+}
+
 TEST_F(ScratchPadCommandsTest, CopiesTheMarkedFingeringsWithNumberedTitles) {
     doc.chooseDirectoryChord(kRootC, 0, false);
     markBlock({1, 3, 1, 4});  // fingerings 9 and 10

@@ -101,7 +101,7 @@ void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
     QFETCH(int, device);
     // C seventh spelled with Bb beside E; A major's C# beside E, "Cis" in German; both below
     // the frames and in place of the dots, where "Cis" stands level with the first fret's
-    // number.
+    // number; in frames of either hand.
     struct Chord {
         int root;
         int type;
@@ -110,11 +110,14 @@ void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
     for (const Chord& chord :
          {Chord{kNoteC, kSeventh, kFlatBb}, Chord{kNoteA, kMajor, 0}, Chord{1, kSeventh, 0}}) {
         for (const bool german : {false, true}) {
-            for (const bool noteFret : {false, true}) {
+            for (const int look : {0, 1, 2, 3}) {
+                const bool noteFret = (look & 1) != 0;
+                const bool leftHanded = (look & 2) != 0;
                 Drawing drawing(perRow, false);
                 drawing.settings.change([&](SettingsRecord& r) {
                     r.german = german ? 1 : 0;
                     r.noteFret = noteFret;
+                    r.leftHanded = leftHanded;
                 });
                 drawing.doc.finishStartUp();
                 drawing.doc.chooseDirectoryChord(noteBitOf(chord.root), chord.type, false);
@@ -122,10 +125,11 @@ void FrameTextsTest::noteNamesStayInTheirStringSpacing() {
                 for (int n = 0; n < drawing.doc.pageCount(); ++n) {
                     const Recording page = recorded(drawing, kDevices[device].second, n);
                     QVERIFY(page.texts.size() > 6);
-                    QVERIFY2(collisions(page).isEmpty(),
-                             qPrintable(QString::fromStdString(drawing.doc.chordName()) +
-                                        (german ? " German" : "") + (noteFret ? " on frets" : "") +
-                                        ": " + collisions(page)));
+                    QVERIFY2(
+                        collisions(page).isEmpty(),
+                        qPrintable(QString::fromStdString(drawing.doc.chordName()) +
+                                   (german ? " German" : "") + (noteFret ? " on frets" : "") +
+                                   (leftHanded ? " left-handed" : "") + ": " + collisions(page)));
                 }
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
@@ -11,16 +12,23 @@
 namespace melvore {
 
 // A paint device that draws nothing and keeps, in device pixels, the cell of every text
-// (its advance across, ascent and descent down) and the rectangle of every ellipse: what a
-// test needs to see whether one text runs into another or into a ring.
+// (its advance across, ascent and descent down), the rectangle of every ellipse and every
+// line with its pen's width: what a test needs to see whether one text runs into another or
+// into a ring, and where the lines stand.
 struct Recording {
     struct Text {
         QString text;
         QRectF cell;
+        bool mirrored = false;  // drawn through a transform that turns it round
+    };
+    struct Line {
+        QLineF line;
+        qreal penWidth = 0;
     };
 
     std::vector<Text> texts;
     std::vector<QRectF> ellipses;
+    std::vector<Line> lines;
 };
 
 class RecordingDevice : public QPaintDevice {
@@ -68,16 +76,31 @@ private:
             if ((changed.state() & DirtyTransform) != 0) {
                 m_transform = changed.transform();
             }
+            if ((changed.state() & DirtyPen) != 0) {
+                m_penWidth = changed.pen().widthF();
+            }
         }
         void drawTextItem(const QPointF& baseline, const QTextItem& item) override {
             const QRectF cell(baseline.x(), baseline.y() - item.ascent(), item.width(),
                               item.ascent() + item.descent());
-            m_device.recording.texts.push_back({item.text(), m_transform.mapRect(cell)});
+            m_device.recording.texts.push_back(
+                {item.text(), m_transform.mapRect(cell), m_transform.m11() < 0});
         }
         void drawEllipse(const QRectF& rect) override {
             m_device.recording.ellipses.push_back(m_transform.mapRect(rect));
         }
         void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
+        void drawLines(const QLineF* lines, int count) override {
+            for (int i = 0; i < count; ++i) {
+                m_device.recording.lines.push_back({m_transform.map(lines[i]), m_penWidth});
+            }
+        }
+        void drawLines(const QLine* lines, int count) override {
+            for (int i = 0; i < count; ++i) {
+                const QLineF line(lines[i]);
+                drawLines(&line, 1);
+            }
+        }
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
@@ -85,6 +108,7 @@ private:
     private:
         RecordingDevice& m_device;
         QTransform m_transform;
+        qreal m_penWidth = 0;
     };
 
     int m_dpi;

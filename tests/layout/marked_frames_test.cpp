@@ -60,6 +60,19 @@ TEST(MarkedFrames, MarksAreNormalisedAndSmallOnesMarkNothing) {
     EXPECT_EQ(markToUnits({0, 96, 192, 10}), (LRect{0, 1000, 2000, 104}));
 }
 
+// A left-handed frame's strings run from 360 to 1560 units across its cell at u 40.
+TEST(MarkedFrames, ALeftHandedFrameIsMarkedWhereItStands) {
+    const ScreenDpi screen{};
+    const LRect aroundLeftHanded{300, 0, 1561, 2361};
+    const LRect aroundRightHanded{0, 0, 1441, 2361};
+    EXPECT_EQ(markedFrames(aroundLeftHanded, pageLayout(40, false, true), screen, 6, 36).positions,
+              std::vector<int>{0});
+    EXPECT_TRUE(
+        markedFrames(aroundLeftHanded, pageLayout(40, false), screen, 6, 36).positions.empty());
+    EXPECT_TRUE(markedFrames(aroundRightHanded, pageLayout(40, false, true), screen, 6, 36)
+                    .positions.empty());
+}
+
 // A block marked by keyboard holds its frames and no neighbour, at every size and scale.
 TEST(MarkedFrames, AFrameBlockMarkHoldsExactlyItsFrames) {
     const ScreenDpi screens[] = {ScreenDpi{},
@@ -67,19 +80,24 @@ TEST(MarkedFrames, AFrameBlockMarkHoldsExactlyItsFrames) {
     for (const ScreenDpi& screen : screens) {
         for (const int u : {40, 50, 60, 80}) {
             for (const bool scratchPad : {false, true}) {
-                const PageLayout layout = pageLayout(u, scratchPad);
-                const int n = layout.chordsPerRow;
-                const FrameBlock blocks[] = {{0, 0, 0, 0}, {1, 1, 2, 2}, {0, n - 1, n - 1, n - 1}};
-                for (const FrameBlock& block : blocks) {
-                    std::vector<int> expected;
-                    for (int row = block.firstRow; row <= block.lastRow; ++row) {
-                        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-                            expected.push_back(row * n + column);
+                for (const bool leftHanded : {false, true}) {
+                    const PageLayout layout = pageLayout(u, scratchPad, leftHanded);
+                    const int n = layout.chordsPerRow;
+                    const FrameBlock blocks[] = {
+                        {0, 0, 0, 0}, {1, 1, 2, 2}, {0, n - 1, n - 1, n - 1}};
+                    for (const FrameBlock& block : blocks) {
+                        std::vector<int> expected;
+                        for (int row = block.firstRow; row <= block.lastRow; ++row) {
+                            for (int column = block.firstColumn; column <= block.lastColumn;
+                                 ++column) {
+                                expected.push_back(row * n + column);
+                            }
                         }
+                        const LRect mark = markToUnits(frameBlockMark(block, layout, screen));
+                        EXPECT_EQ(markedFrames(mark, layout, screen, n, n * n).positions, expected)
+                            << "u " << u << " pad " << scratchPad << " dpi " << screen.dpiX
+                            << " left-handed " << leftHanded;
                     }
-                    const LRect mark = markToUnits(frameBlockMark(block, layout, screen));
-                    EXPECT_EQ(markedFrames(mark, layout, screen, n, n * n).positions, expected)
-                        << "u " << u << " pad " << scratchPad << " dpi " << screen.dpiX;
                 }
             }
         }

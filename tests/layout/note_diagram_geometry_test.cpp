@@ -50,5 +50,24 @@ TEST(NoteDiagramGeometryTest, APressFindsTheCellUnderIt) {
     EXPECT_EQ(NoteDiagramGeometry(3, 3).cellAt(1, 1), std::nullopt);
 }
 
+// Mirrored, the 6th string stands where the 1st stood, and a press on a string's place, its
+// ring or its dot finds that string.
+TEST(NoteDiagramGeometryTest, ALeftHandedDiagramFindsEachStringWhereItDrawsIt) {
+    const NoteDiagramGeometry left(130, 195, true);
+    const NoteDiagramGeometry right(130, 195);
+    EXPECT_EQ(left.stringX(0), 116);
+    EXPECT_EQ(left.stringX(5), 11);
+    for (int string = 0; string < 6; ++string) {
+        EXPECT_EQ(left.stringX(string), right.stringX(5 - string));
+        for (int row = 1; row <= kDiagramRows; ++row) {
+            const DiagramRect box = left.markBox({string, row});
+            EXPECT_EQ(box, right.markBox({5 - string, row}));
+            const DiagramCell cell{string, row};
+            EXPECT_EQ(left.cellAt((box.left + box.right) / 2, (box.top + box.bottom) / 2), cell);
+        }
+    }
+    EXPECT_EQ(left.cellAt(1, 1), (DiagramCell{5, 1}));  // left of the 1st string's column
+}
+
 }  // namespace
 }  // namespace melvore

@@ -147,53 +147,95 @@ TEST(PageExtent, HoldsTheNamesBelowTheLastRow) {
 
 TEST(FretboardGeometry, StringsRunAcrossWithTheFirstOnTop) {
     for (const int u : {40, 50, 60, 80}) {
-        for (int string = 0; string < kStringCount; ++string) {
-            const LLine line = fretboardString(u, string, kAt96);
-            EXPECT_EQ(line.from.y, line.to.y) << "horizontal";
-            EXPECT_EQ(line.from.x, fretboardNut(u, kAt96).from.x) << "from the nut";
-            if (string > 0) {
-                EXPECT_EQ(line.from.y - fretboardString(u, string - 1, kAt96).from.y, 8 * u);
+        for (const bool left : {false, true}) {
+            for (int string = 0; string < kStringCount; ++string) {
+                const LLine line = fretboardString(u, string, left, kAt96);
+                EXPECT_EQ(line.from.y, line.to.y) << "horizontal";
+                EXPECT_EQ(line.from.x, fretboardNut(u, left, kAt96).from.x) << "from the nut";
+                if (string > 0) {
+                    EXPECT_EQ(line.from.y - fretboardString(u, string - 1, left, kAt96).from.y,
+                              8 * u);
+                }
             }
+            const LLine nut = fretboardNut(u, left, kAt96);
+            EXPECT_EQ(nut.from.y, fretboardString(u, 0, left, kAt96).from.y);
+            EXPECT_EQ(nut.to.y, fretboardString(u, 5, left, kAt96).from.y);
+            // The board, its fret numbers and its labels fit the extent the view scrolls over.
+            const LSize extent = fretboardExtent(u, kAt96);
+            const LLine string = fretboardString(u, 0, left, kAt96);
+            EXPECT_LT(std::max(string.from.x, string.to.x), extent.cx);
+            EXPECT_GT(std::min(string.from.x, string.to.x), 0);
+            EXPECT_LT(fretNumberAt(u, fretboardLastFret(u), left, kAt96).x + 3 * u, extent.cx);
+            EXPECT_LT(stringLabelAt(u, 5, left, kAt96).at.y + 6 * u, extent.cy);
+            EXPECT_LE(stringLabelAt(u, 5, left, kAt96).at.x, extent.cx);
         }
-        const LLine nut = fretboardNut(u, kAt96);
-        EXPECT_EQ(nut.from.y, fretboardString(u, 0, kAt96).from.y);
-        EXPECT_EQ(nut.to.y, fretboardString(u, 5, kAt96).from.y);
-        // The board and its fret numbers fit the extent the view scrolls over.
-        const LSize extent = fretboardExtent(u, kAt96);
-        EXPECT_LT(fretboardString(u, 0, kAt96).to.x, extent.cx);
-        EXPECT_LT(fretNumberAt(u, fretboardLastFret(u), kAt96).x + 3 * u, extent.cx);
-        EXPECT_LT(stringLabelAt(u, 5, kAt96).y + 6 * u, extent.cy);
+    }
+}
+
+// Mirrored within the same width, from the labels' left end to the strings' far end, with the
+// texts centred where the mirrored ones are: each placed as if 4u wide.
+TEST(FretboardGeometry, ALeftHandedBoardIsTheRightHandedOneMirrored) {
+    for (const int u : {40, 80}) {
+        const TextPlace label = stringLabelAt(u, 0, false, kAt96);
+        const int right = fretboardString(u, 0, false, kAt96).to.x;
+        const auto mirrored = [&](int x) { return label.at.x + right - x; };
+        const auto mirroredLine = [&](const LLine& line) {
+            return LLine{{mirrored(line.from.x), line.from.y}, {mirrored(line.to.x), line.to.y}};
+        };
+        EXPECT_EQ(fretboardNut(u, true, kAt96), mirroredLine(fretboardNut(u, false, kAt96)));
+        for (int string = 0; string < kStringCount; ++string) {
+            EXPECT_EQ(fretboardString(u, string, true, kAt96),
+                      mirroredLine(fretboardString(u, string, false, kAt96)));
+            EXPECT_EQ(stringLabelAt(u, string, true, kAt96),
+                      (TextPlace{{right, stringLabelAt(u, string, false, kAt96).at.y}, true}));
+        }
+        for (int line = 0; line < fretboardFretLines(u); ++line) {
+            EXPECT_EQ(fretboardFretLine(u, line, true, kAt96),
+                      mirroredLine(fretboardFretLine(u, line, false, kAt96)));
+            EXPECT_LT(fretboardFretLine(u, line, true, kAt96).from.x,
+                      fretboardNut(u, true, kAt96).from.x);
+        }
+        for (int fret = 0; fret <= fretboardLastFret(u); ++fret) {
+            const LPoint note = fretboardNoteAt(u, 1, fret, false, kAt96);
+            EXPECT_EQ(fretboardNoteAt(u, 1, fret, true, kAt96),
+                      (LPoint{mirrored(note.x + 4 * u), note.y}));
+            EXPECT_EQ(fretNumberAt(u, fret, true, kAt96).x,
+                      mirrored(fretNumberAt(u, fret, false, kAt96).x + 4 * u));
+        }
+        EXPECT_GT(fretboardNoteAt(u, 0, 0, true, kAt96).x, fretboardNut(u, true, kAt96).from.x)
+            << "open strings right of the nut";
     }
 }
 
 TEST(FretboardGeometry, EachNoteStandsInItsFretSpace) {
     for (const int u : {40, 80}) {
-        const int nutX = fretboardNut(u, kAt96).from.x;
+        const int nutX = fretboardNut(u, false, kAt96).from.x;
         const int lastFret = fretboardLastFret(u);
         EXPECT_EQ(lastFret, u == 80 ? 14 : 15);
-        EXPECT_LT(fretboardNoteAt(u, 0, 0, kAt96).x, nutX) << "open strings left of the nut";
+        EXPECT_LT(fretboardNoteAt(u, 0, 0, false, kAt96).x, nutX) << "open strings left of the nut";
         for (int fret = 1; fret <= lastFret; ++fret) {
-            const int left = fret == 1 ? nutX : fretboardFretLine(u, fret - 2, kAt96).from.x;
-            const int noteX = fretboardNoteAt(u, 3, fret, kAt96).x;
+            const int left = fret == 1 ? nutX : fretboardFretLine(u, fret - 2, false, kAt96).from.x;
+            const int noteX = fretboardNoteAt(u, 3, fret, false, kAt96).x;
             EXPECT_GT(noteX, left) << "fret " << fret;
             EXPECT_LT(noteX, left + 12 * u);
-            EXPECT_EQ(fretNumberAt(u, fret, kAt96).x, noteX);
-            EXPECT_LT(fretNumberAt(u, fret, kAt96).y, fretboardString(u, 0, kAt96).from.y);
+            EXPECT_EQ(fretNumberAt(u, fret, false, kAt96).x, noteX);
+            EXPECT_LT(fretNumberAt(u, fret, false, kAt96).y,
+                      fretboardString(u, 0, false, kAt96).from.y);
         }
         // Every fret line crosses all strings; the last one only where the board is long.
         const int lines = fretboardFretLines(u);
         EXPECT_EQ(lines, u == 80 ? 14 : 15);
-        const LLine last = fretboardFretLine(u, lines - 1, kAt96);
-        EXPECT_LE(last.from.x, fretboardString(u, 0, kAt96).to.x);
-        EXPECT_EQ(last.from.y, fretboardString(u, 0, kAt96).from.y);
-        EXPECT_EQ(last.to.y, fretboardString(u, 5, kAt96).from.y);
+        const LLine last = fretboardFretLine(u, lines - 1, false, kAt96);
+        EXPECT_LE(last.from.x, fretboardString(u, 0, false, kAt96).to.x);
+        EXPECT_EQ(last.from.y, fretboardString(u, 0, false, kAt96).from.y);
+        EXPECT_EQ(last.to.y, fretboardString(u, 5, false, kAt96).from.y);
     }
     EXPECT_EQ(fretNumberText(15), "15.");
     EXPECT_EQ(stringLabel(0), "1st");
     EXPECT_EQ(stringLabel(2), "3rd");
     EXPECT_EQ(stringLabel(5), "6th");
     // The tuning line on paper stands below the board.
-    EXPECT_GT(tuningLineAt(40, kAt96).y, fretboardString(40, 5, kAt96).from.y);
+    EXPECT_GT(tuningLineAt(40, kAt96).y, fretboardString(40, 5, false, kAt96).from.y);
 }
 
 }  // namespace

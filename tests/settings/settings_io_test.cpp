@@ -300,6 +300,7 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
         {"Misc", "notefret", I},
         {"Misc", "nocol", I},
         {"Misc", "player_shapes", I},
+        {"Misc", "left_handed", I},
         {"Misc", "graphx", I},
         {"Misc", "mv_clrprev", I},
         {"Misc", "mv_clrprev_mvdgm", I},

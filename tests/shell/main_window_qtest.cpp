@@ -65,11 +65,26 @@ private slots:
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t from Scratch Pad",
                               "&Copy to Clipboard\tCtrl+C", "Copy to Sc&ratch Pad\tCtrl+R", "-",
                               "&Attributes of Scratch Pad Chord..."}));
-        QCOMPARE(menuTexts(menus[3]->menu()),
-                 (QStringList{"&Toolbar", "&Status Bar", "C&hord Display", "&Fretboard",
-                              "Scratch &Pad", "&Clear", "Cl&ear All", "-", "&Back", "F&orward",
-                              "Start &History", "End H&istory", "-", "First P&age",
-                              "P&revious Page", "&Next Page", "&Last Page", "-", "Si&ze..."}));
+        QCOMPARE(menuTexts(menus[3]->menu()), (QStringList{"&Toolbar",
+                                                           "&Status Bar",
+                                                           "C&hord Display",
+                                                           "&Fretboard",
+                                                           "Scratch &Pad",
+                                                           "&Clear",
+                                                           "Cl&ear All",
+                                                           "-",
+                                                           "&Back",
+                                                           "F&orward",
+                                                           "Start &History",
+                                                           "End H&istory",
+                                                           "-",
+                                                           "First P&age",
+                                                           "P&revious Page",
+                                                           "&Next Page",
+                                                           "&Last Page",
+                                                           "-",
+                                                           "Si&ze...",
+                                                           "Left-Han&ded"}));
         QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
@@ -242,11 +257,14 @@ private slots:
         QCOMPARE(m_window->document().frameUnit(), 80);
         m_window->action(cmd::kReducedSpan)->trigger();
         m_window->action(cmd::kPlayerShapes)->trigger();
+        QVERIFY(!m_window->action(cmd::kLeftHanded)->isChecked());
+        m_window->action(cmd::kLeftHanded)->trigger();
         m_window->close();
         dropApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
         QCOMPARE(m_storage->value("Misc/player_shapes").toInt(), 1);
+        QCOMPARE(m_storage->value("Misc/left_handed").toInt(), 1);
 
         QVERIFY(openWindow());
         QCOMPARE(m_window->document().frameUnit(), 80);
@@ -254,6 +272,8 @@ private slots:
         QVERIFY(!m_window->action(cmd::kReducedSpan)->isChecked());
         QVERIFY(m_window->action(cmd::kPlayerShapes)->isChecked());
         QVERIFY(m_window->document().playerShapes());
+        QVERIFY(m_window->action(cmd::kLeftHanded)->isChecked());
+        QVERIFY(m_window->document().leftHanded());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {
