@@ -204,6 +204,9 @@ std::vector<std::string> nearestChordSymbols(std::string_view text) {
         std::string symbol;
     };
     std::vector<Candidate> nearest;
+    // Beyond twice the longest symbol a text is far from all of them; comparing only its start
+    // keeps a pasted page of text from taking seconds.
+    text = text.substr(0, 2 * kLongestSymbol);
     for (const SpelledNote& root : kSpelledNotes) {
         for (const Quality& quality : kQualities) {
             anySpelling(quality, [&](std::string_view spelling) {

@@ -86,6 +86,8 @@ TEST(ChordSymbol, RefusesWhatItDoesNotKnow) {
 TEST(ChordSymbol, SuggestsTheNearestKnownSymbols) {
     EXPECT_EQ(nearestChordSymbols("F#m7b6").front(), "F#m7b5");
     EXPECT_EQ(nearestChordSymbols("Csus3").front(), "Csus");
+    // A pasted page of text is compared by its start only.
+    EXPECT_EQ(nearestChordSymbols("Cmaj7" + std::string(100000, ' ')).size(), 3u);
     for (const char* text : {"", "H7", "Cmaj13", "C/H", "nonsense at length"}) {
         SCOPED_TRACE(text);
         const std::vector<std::string> nearest = nearestChordSymbols(text);
