@@ -32,6 +32,7 @@
 #include "shell/about_command.h"
 #include "shell/command_table.h"
 #include "shell/help_window.h"
+#include "shell/chord_sheet_ui.h"
 #include "shell/html_page_ui.h"
 #include "shell/main_status_bar.h"
 #include "shell/menu_letter_keys.h"
@@ -410,6 +411,8 @@ void MainWindow::createHandlers() {
         {cmd::kSave.id,
          [this] { warnIfAny(runSaveHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
         {cmd::kLoadHtml.id, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
+        {cmd::kExportChords.id, [this] { warnIfAny(runExportChords(this, m_doc)); }},
+        {cmd::kImportChordPro.id, [this] { importChordPro(); }},
         {cmd::kViewToolbar.id, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar.id, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay.id, [&doc] { doc.toggleChordDisplay(); }},
@@ -449,6 +452,14 @@ void MainWindow::createHandlers() {
              }
          }},
     };
+}
+
+void MainWindow::importChordPro() {
+    if (const std::optional<ChordProImport> imported = runImportChordPro(this, m_doc);
+        imported && !imported->report.empty()) {
+        showMessage(imported->report,
+                    imported->replaced ? QMessageBox::Information : QMessageBox::Warning);
+    }
 }
 
 void MainWindow::chooseDirectoryChord() {
