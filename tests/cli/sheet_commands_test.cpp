@@ -148,7 +148,7 @@ TEST_F(SheetCommandsTest, SaysWhatIsWrongWithItsStatus) {
         {"export --musicxml --mask 4095 -o " + path("x.xml"), 1,
          "nothing to export: the chord has no fingerings"},
         {"import " + path("empty.cho"), 1, out("empty.cho") + ": no chord to read"},
-        {"import " + path("none.cho"), 1, "File not found: " + out("none.cho")},
+        {"import " + path("none.cho"), 1, "File open error: " + out("none.cho")},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runProgram(c.arguments);

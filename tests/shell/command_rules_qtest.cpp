@@ -46,14 +46,14 @@ struct DocumentState {
 const DocumentState kStates[] = {
     {"nothing chosen yet",
      [](ChordDocument&) {},
-     {&cmd::kLoadHtml, &cmd::kSaveAsHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kExportChords, &cmd::kSaveAsHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
       &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kClear, &cmd::kClearAll,
       &cmd::kBack, &cmd::kForward, &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage,
       &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kChordDisplay, &cmd::kReducedSpan}},
     {"the fretboard with nothing chosen: it can be saved",
      [](ChordDocument& doc) { doc.toggleFretboard(); },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kExportChords, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes, &cmd::kClear, &cmd::kClearAll, &cmd::kBack, &cmd::kForward,
       &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage,
       &cmd::kNextPage, &cmd::kLastPage},
@@ -65,7 +65,7 @@ const DocumentState kStates[] = {
          doc.chooseDirectoryChord(kRootC, 0, false);
          markSomething(doc);
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kScratchPadAttributes,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kScratchPadAttributes,
       &cmd::kForward, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage},
      {&cmd::kChordDisplay}},
     {"the first chord of the history, on the last of its pages",
@@ -75,7 +75,7 @@ const DocumentState kStates[] = {
          doc.showFirstChord();
          doc.showLastPage();
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes, &cmd::kBack, &cmd::kStartHistory, &cmd::kNextPage,
       &cmd::kLastPage},
      {&cmd::kChordDisplay}},
@@ -85,7 +85,7 @@ const DocumentState kStates[] = {
          doc.showNextPage();
          doc.toggleFretboard();
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes, &cmd::kBack, &cmd::kStartHistory, &cmd::kForward,
       &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kFretboard}},
@@ -95,7 +95,7 @@ const DocumentState kStates[] = {
          doc.showLastPage();
          doc.acceptNotes(kSevenNotes, 0, 0);
      },
-     {&cmd::kLoadHtml, &cmd::kSaveAsHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kExportChords, &cmd::kSaveAsHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
       &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kClear, &cmd::kBack,
       &cmd::kStartHistory, &cmd::kForward, &cmd::kEndHistory, &cmd::kPreviousPage, &cmd::kNextPage,
       &cmd::kLastPage},
@@ -107,7 +107,7 @@ const DocumentState kStates[] = {
          doc.chooseDirectoryChord(kRootA, 0, false);
          doc.chooseDirectoryChord(kRootC, 0, false);
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
       &cmd::kScratchPadAttributes, &cmd::kClearAll, &cmd::kBack, &cmd::kForward,
       &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage},
      {&cmd::kChordDisplay, &cmd::kReducedSpan, &cmd::kPlayerShapes}},
@@ -132,6 +132,7 @@ const DocumentState kStates[] = {
          markSomething(doc);
      },
      {&cmd::kSaveAsHtml,
+      &cmd::kExportChords,
       &cmd::kSave,
       &cmd::kMelvore,
       &cmd::kChordDirectory,
