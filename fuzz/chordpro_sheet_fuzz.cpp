@@ -33,7 +33,8 @@ bool drawable(const ScratchPadEntry& chord) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = decodeText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string text =
+        decodeText(std::string_view(reinterpret_cast<const char*>(data), size));
     const ChordProReading first = readChordPro(text);
     if (first.chords.size() > ScratchPad::kCapacity) {
         __builtin_trap();

@@ -538,8 +538,8 @@ für die gewählte Spannweite</translation>
         <translation>Akkorde e&amp;xportieren...</translation>
     </message>
     <message>
-        <source>Write the Scratch Pad&apos;s chords, or else the page&apos;s, as ChordPro or MusicXML</source>
-        <translation>Die Akkorde des Notizblocks, sonst die der Seite, als ChordPro oder MusicXML schreiben</translation>
+        <source>Write the chords as a ChordPro or MusicXML sheet</source>
+        <translation>Die Akkorde als ChordPro- oder MusicXML-Blatt schreiben</translation>
     </message>
 </context>
 <context>

@@ -95,8 +95,7 @@ void runExport(Arguments& arguments, std::ostream&, std::ostream& err, TextFiles
     }
 }
 
-void runImport(Arguments& arguments, std::ostream& out, std::ostream& err,
-               const TextFiles& files) {
+void runImport(Arguments& arguments, std::ostream& out, std::ostream& err, const TextFiles& files) {
     if (arguments.done()) {
         throw UsageError("import needs the sheet's file: import FILE");
     }

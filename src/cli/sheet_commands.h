@@ -14,7 +14,6 @@ void runExport(Arguments& arguments, std::ostream& out, std::ostream& err, TextF
 // "import": prints as JSON, as "html read" prints a page's, the scratch pad that a ChordPro
 // sheet gives, and on `err` one line for each chord line it skips and one when the sheet holds
 // more chords than the pad. A sheet without one chord to read is a CommandFailed.
-void runImport(Arguments& arguments, std::ostream& out, std::ostream& err,
-               const TextFiles& files);
+void runImport(Arguments& arguments, std::ostream& out, std::ostream& err, const TextFiles& files);
 
 }  // namespace melvore::cli

@@ -137,8 +137,7 @@ std::string suggestedSheetName(const ChordDocument& doc) {
     return cleanedFileName(pad.loadedName().empty() ? pad.pageTitle() : pad.loadedName());
 }
 
-ChordProImport importChordPro(ChordDocument& doc, const TextFiles& files,
-                              const std::string& path) {
+ChordProImport importChordPro(ChordDocument& doc, const TextFiles& files, const std::string& path) {
     const Result<ChordProReading> reading = readChordProFile(files, path);
     if (!reading) {
         return {.replaced = false, .report = userMessage(reading.error())};

@@ -18,9 +18,8 @@ int sheetFirstFret(const ScratchPadEntry& chord) {
 
 int sheetFinger(const ScratchPadEntry& chord, int string) {
     const int finger = fingerOf(chord.fingerWord, string);
-    return sheetFretted(chord.stringFret[static_cast<std::size_t>(string)]) && finger <= 5
-               ? finger
-               : 0;
+    return sheetFretted(chord.stringFret[static_cast<std::size_t>(string)]) && finger <= 5 ? finger
+                                                                                           : 0;
 }
 
 bool sheetHasFingers(const ScratchPadEntry& chord) {

@@ -177,8 +177,7 @@ bool frameHolds(const std::array<int, kStringCount>& frets, int base) {
         if (!sheetPlayed(fret)) {
             return true;
         }
-        return base == 1 ? fret <= kFrameRows
-                         : fret >= base && fret < base + kFrameRows;
+        return base == 1 ? fret <= kFrameRows : fret >= base && fret < base + kFrameRows;
     });
 }
 
@@ -238,8 +237,9 @@ std::variant<ScratchPadEntry, ChordProProblem> chordOf(const Definition& definit
         chord.stringFret[static_cast<std::size_t>(string)] = static_cast<std::uint16_t>(fret);
         if (!definition.fingers.empty() && sheetFretted(fret)) {
             chord.fingerWord |= fingerBits(
-                string, writtenFinger(
-                            definition.fingers[static_cast<std::size_t>(kStringCount - 1 - string)]));
+                string,
+                writtenFinger(
+                    definition.fingers[static_cast<std::size_t>(kStringCount - 1 - string)]));
         }
     }
     if (const std::optional<ChordSymbol> symbol = parseChordSymbol(definition.name)) {
@@ -295,8 +295,7 @@ constexpr Text kTextNoClosingBrace =
     MELVORE_TEXT("ChordProSheet", "the directive has no closing brace");
 constexpr Text kTextNoName = MELVORE_TEXT("ChordProSheet", "the chord has no name");
 constexpr Text kTextNoFrets = MELVORE_TEXT("ChordProSheet", "the chord gives no frets");
-constexpr Text kTextFretCount =
-    MELVORE_TEXT("ChordProSheet", "the chord does not give six frets");
+constexpr Text kTextFretCount = MELVORE_TEXT("ChordProSheet", "the chord does not give six frets");
 constexpr Text kTextBadFret = MELVORE_TEXT("ChordProSheet", "a fret is neither a number nor x");
 constexpr Text kTextBadBaseFret =
     MELVORE_TEXT("ChordProSheet", "base-fret is not a number from 1 to 15");

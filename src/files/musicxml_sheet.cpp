@@ -259,9 +259,8 @@ std::string writeMusicXml(std::string_view title, std::span<const ScratchPadEntr
     score.line(1, "</part-list>");
     score.line(1, R"(<part id="P1">)");
     for (std::size_t index = 0; index < chords.size(); ++index) {
-        score.line(2, std::string("<measure number=\"")
-                          .append(std::to_string(index + 1))
-                          .append("\">"));
+        score.line(
+            2, std::string("<measure number=\"").append(std::to_string(index + 1)).append("\">"));
         if (index == 0) {
             writeAttributes(score, 3);
         }

@@ -43,18 +43,17 @@ std::optional<std::string> runExportChords(QWidget* parent, const ChordDocument&
     dialog.setNameFilters({chordProFiles(), musicXmlFiles()});
     dialog.selectFile(QString::fromStdString(suggestedSheetName(doc)) + "." + kChordProSuffix);
     // A name typed without an extension takes the chosen type's.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == musicXmlFiles() ? kMusicXmlSuffix
-                                                                           : kChordProSuffix);
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(filter == musicXmlFiles() ? kMusicXmlSuffix : kChordProSuffix);
+        });
     const std::optional<QString> path = chooseFile(dialog, kChordProSuffix);
     if (!path) {
         return std::nullopt;
     }
     QtTextFiles files;
-    if (const Result<void> written = exportChords(
-            doc, formatOf(*path, dialog.selectedNameFilter()), files, path->toStdString());
+    if (const Result<void> written = exportChords(doc, formatOf(*path, dialog.selectedNameFilter()),
+                                                  files, path->toStdString());
         !written) {
         return userMessage(written.error());
     }

@@ -82,17 +82,17 @@ TEST_F(SheetCommandsTest, ExportsEveryFingeringOfAChordAndImportsThemBack) {
 
 TEST_F(SheetCommandsTest, ExportsAScratchPadInEitherFormat) {
     put("pad.json", kPad);
-    ASSERT_EQ(runProgram("export --scratchpad " + path("pad.json") + " --chordpro -o " +
-                         path("pad.cho"))
-                  .status,
-              0);
+    ASSERT_EQ(
+        runProgram("export --scratchpad " + path("pad.json") + " --chordpro -o " + path("pad.cho"))
+            .status,
+        0);
     EXPECT_EQ(fileBytes(directory / "pad.cho"),
               "{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}\n"
               "{define: Bb_major base-fret 6 frets 1 3 3 2 1 1}\n");
-    ASSERT_EQ(runProgram("export --musicxml -o " + path("pad.xml") + " --scratchpad " +
-                         path("pad.json"))
-                  .status,
-              0);
+    ASSERT_EQ(
+        runProgram("export --musicxml -o " + path("pad.xml") + " --scratchpad " + path("pad.json"))
+            .status,
+        0);
     const std::string score = fileBytes(directory / "pad.xml");
     EXPECT_TRUE(score.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\""));
     EXPECT_NE(score.find("<work-title>Set</work-title>"), std::string::npos);

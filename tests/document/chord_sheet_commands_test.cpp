@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document_fixture.h"
 #include "document/html_page_commands.h"
+#include "document_fixture.h"
 #include "files/memory_text_files.h"
 #include "files/text_lines.h"
 

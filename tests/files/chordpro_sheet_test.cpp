@@ -6,25 +6,12 @@
 #include <vector>
 
 #include "files/memory_text_files.h"
-#include "scratchpad/entry_printing.h"
+#include "scratchpad/pad_entries.h"
 
 namespace melvore {
 namespace {
 
 constexpr std::uint16_t kX = 21;  // not played
-
-// A chord as the reader gives one: named, its name shown.
-ScratchPadEntry chord(std::string name, std::array<std::uint16_t, 6> frets, std::uint16_t base,
-                      std::uint32_t fingerWord = 0, FlatFlags flatFlags = 0) {
-    ScratchPadEntry entry;
-    entry.stringFret = frets;
-    entry.baseFret = base;
-    entry.fingerWord = fingerWord;
-    entry.flatFlags = flatFlags;
-    entry.showTitle = true;
-    entry.upperTitle = std::move(name);
-    return entry;
-}
 
 // Fingers given from the 6th string to the 1st.
 std::uint32_t fingers(std::array<int, 6> sixthToFirst) {
@@ -42,9 +29,9 @@ ChordProReading read(const std::string& text) {
 // What the scratch pad keeps of an entry is written as a sheet says it and read back as the
 // chord the pad had: its frets, its frame, its fingers and its name.
 TEST(ChordProSheetTest, WrittenChordsReadBackAsTheyWere) {
-    ScratchPadEntry c = chord("C", {0, 1, 0, 2, 3, kX}, 0, fingers({0, 3, 2, 0, 1, 0}));
-    ScratchPadEntry barre = chord("Bbm7", {6, 6, 6, 8, 6, 6}, 6, fingers({5, 1, 3, 1, 1, 1}), 2);
-    ScratchPadEntry high = chord("D7", {10, 11, 11, 12, kX, kX}, 10);
+    ScratchPadEntry c = padEntry("C", {0, 1, 0, 2, 3, kX}, 0, fingers({0, 3, 2, 0, 1, 0}));
+    ScratchPadEntry barre = padEntry("Bbm7", {6, 6, 6, 8, 6, 6}, 6, fingers({5, 1, 3, 1, 1, 1}), 2);
+    ScratchPadEntry high = padEntry("D7", {10, 11, 11, 12, kX, kX}, 10);
     const std::vector<ScratchPadEntry> pad = {c, barre, high};
 
     const std::string text = writeChordPro(pad);
@@ -64,19 +51,18 @@ TEST(ChordProSheetTest, WrittenChordsReadBackAsTheyWere) {
 // are not fretted and the finger word's values that draw nothing; a dot above the frame's
 // first fret line moves the frame's start down to it.
 TEST(ChordProSheetTest, WhatASheetCannotSayIsLeftOut) {
-    ScratchPadEntry entry = chord("A m {open}", {0, 1, 2, 2, 0, kX}, 0);
+    ScratchPadEntry entry = padEntry("A m {open}", {0, 1, 2, 2, 0, kX}, 0);
     entry.showTitle = false;
     entry.lowerTitle = "below";
     entry.fingerWord = 0b100001 | fingerBits(5, 2) | fingerBits(4, 1) | fingerBits(1, 6);
-    ScratchPadEntry above = chord("F", {4, 5, 6, 6, 4, kX}, 5);
+    ScratchPadEntry above = padEntry("F", {4, 5, 6, 6, 4, kX}, 5);
 
     const std::string text = writeChordPro(std::vector{entry, above});
     EXPECT_EQ(text,
               "{define: A_m_(open) base-fret 1 frets x 0 2 2 1 0}\n"
               "{define: F base-fret 4 frets x 1 3 3 2 1}\n");
-    EXPECT_EQ(read(text).chords,
-              (std::vector{chord("A_m_(open)", {0, 1, 2, 2, 0, kX}, 1),
-                           chord("F", {4, 5, 6, 6, 4, kX}, 4)}));
+    EXPECT_EQ(read(text).chords, (std::vector{padEntry("A_m_(open)", {0, 1, 2, 2, 0, kX}, 1),
+                                              padEntry("F", {4, 5, 6, 6, 4, kX}, 4)}));
 }
 
 TEST(ChordProSheetTest, NamesAreMadeSafeForEveryReader) {
@@ -91,8 +77,8 @@ TEST(ChordProSheetTest, NamesAreMadeSafeForEveryReader) {
 
 // The forms other programs write, each giving the same chord, A minor with its fingers.
 TEST(ChordProSheetTest, ReadsTheFormsChordProTakes) {
-    const ScratchPadEntry am = chord("Am", {0, 1, 2, 2, 0, kX}, 1, fingers({0, 0, 2, 3, 1, 0}));
-    const ScratchPadEntry noFingers = chord("Am", {0, 1, 2, 2, 0, kX}, 1);
+    const ScratchPadEntry am = padEntry("Am", {0, 1, 2, 2, 0, kX}, 1, fingers({0, 0, 2, 3, 1, 0}));
+    const ScratchPadEntry noFingers = padEntry("Am", {0, 1, 2, 2, 0, kX}, 1);
     struct Case {
         const char* line;
         ScratchPadEntry expected;
@@ -113,7 +99,7 @@ TEST(ChordProSheetTest, ReadsTheFormsChordProTakes) {
     }
     EXPECT_EQ(read("{define: \"A m\" frets x 0 2 2 1 0}").chords.at(0).upperTitle, "A_m");
     EXPECT_EQ(read("{define: Bb frets 1 1 3 3 3 1 fingers T 1 3 3 3 1}").chords.at(0),
-              chord("Bb", {1, 3, 3, 3, 1, 1}, 1, fingers({5, 1, 3, 3, 3, 1}), 2));
+              padEntry("Bb", {1, 3, 3, 3, 1, 1}, 1, fingers({5, 1, 3, 3, 3, 1}), 2));
 }
 
 // A chord takes the frame from base-fret when that holds it, else the frame from the nut (with
@@ -161,17 +147,17 @@ TEST(ChordProSheetTest, NamesTheLinesItSkips) {
         "{chord: E frets 0 2 2 1 0 0}\n");
     using enum ChordProProblem;
     EXPECT_EQ(reading.skipped, (std::vector<SkippedLine>{{4, NoFrets},
-                                                          {5, FretCount},
-                                                          {6, BadFret},
-                                                          {7, BadBaseFret},
-                                                          {8, BadBaseFret},
-                                                          {9, FingerCount},
-                                                          {10, UnknownWord},
-                                                          {11, FrameTooSmall},
-                                                          {12, FrameTooSmall},
-                                                          {13, FrameTooSmall},
-                                                          {14, NoClosingBrace},
-                                                          {15, NoName}}));
+                                                         {5, FretCount},
+                                                         {6, BadFret},
+                                                         {7, BadBaseFret},
+                                                         {8, BadBaseFret},
+                                                         {9, FingerCount},
+                                                         {10, UnknownWord},
+                                                         {11, FrameTooSmall},
+                                                         {12, FrameTooSmall},
+                                                         {13, FrameTooSmall},
+                                                         {14, NoClosingBrace},
+                                                         {15, NoName}}));
     ASSERT_EQ(reading.chords.size(), 1u);
     EXPECT_EQ(reading.chords[0].upperTitle, "E");
     EXPECT_EQ(problemText(ChordProProblem::FrameTooSmall),
@@ -199,9 +185,8 @@ TEST(ChordProSheetTest, AFileGivesItsChordsAndItsName) {
     const LoadedPage page = chordProPage(reading.value(), "/songs/Blues in A.cho");
     EXPECT_EQ(page.pageTitle, "Scratch Pad");
     EXPECT_EQ(page.loadedName, "Blues in A");
-    EXPECT_EQ(page.entries, (std::vector{chord("A7", {0, 2, 0, 2, 0, kX}, 1)}));
-    EXPECT_EQ(readChordProFile(files, "/songs/none.cho").error().kind,
-              EdgeErrorKind::FileNotFound);
+    EXPECT_EQ(page.entries, (std::vector{padEntry("A7", {0, 2, 0, 2, 0, kX}, 1)}));
+    EXPECT_EQ(readChordProFile(files, "/songs/none.cho").error().kind, EdgeErrorKind::FileNotFound);
 }
 
 }  // namespace

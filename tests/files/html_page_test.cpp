@@ -7,7 +7,7 @@
 
 #include "files/html_page_reader.h"
 #include "files/html_text.h"
-#include "scratchpad/entry_printing.h"
+#include "scratchpad/pad_entries.h"
 
 namespace melvore {
 

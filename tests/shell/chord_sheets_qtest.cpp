@@ -6,6 +6,7 @@
 #include "document/chord_sheet_commands.h"
 #include "document/html_page_commands.h"
 #include "files/chord_sheet.h"
+#include "scratchpad/pad_entries.h"
 #include "shell/command_table.h"
 #include "support/file_dialog_steps.h"
 #include "support/main_window_fixture.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr std::uint16_t kX = 21;
 constexpr NoteMask kCMajor = 1160;
-
-ScratchPadEntry entry(std::string title, std::array<std::uint16_t, 6> frets,
-                      std::uint16_t baseFret, std::uint32_t fingerWord = 0,
-                      FlatFlags flatFlags = 0) {
-    ScratchPadEntry chord;
-    chord.stringFret = frets;
-    chord.baseFret = baseFret;
-    chord.fingerWord = fingerWord;
-    chord.flatFlags = flatFlags;
-    chord.upperTitle = std::move(title);
-    return chord;
-}
 
 // One <frame-note> as read.
 struct FrameNote {
@@ -199,18 +188,18 @@ private slots:
     // Each chord is a measure with one harmony: its root, its kind and its frame as written.
     void musicXmlReadsBackAsWritten() {
         const std::vector<ScratchPadEntry> pad = {
-            entry("F#m7b5", {kX, 1, 2, 2, kX, 2}, 0,
-                  fingerBits(5, 1) | fingerBits(3, 3) | fingerBits(2, 4) | fingerBits(1, 2)),
-            entry("C/E", {0, 1, 0, 2, 3, 0}, 0),
-            entry("", {0, 1, 0, 2, 3, kX}, 0),
-            entry("Bbm7_1", {6, 6, 6, 6, 8, 6}, 6, fingerBits(5, 5) | fingerBits(3, 3), kFlatBb),
-            entry("Odd", {0, 1, kX, kX, kX, kX}, 0),
-            entry("F", {4, 5, 6, 6, 4, kX}, 5),
+            padEntry("F#m7b5", {kX, 1, 2, 2, kX, 2}, 0,
+                     fingerBits(5, 1) | fingerBits(3, 3) | fingerBits(2, 4) | fingerBits(1, 2)),
+            padEntry("C/E", {0, 1, 0, 2, 3, 0}, 0),
+            padEntry("", {0, 1, 0, 2, 3, kX}, 0),
+            padEntry("Bbm7_1", {6, 6, 6, 6, 8, 6}, 6, fingerBits(5, 5) | fingerBits(3, 3), kFlatBb),
+            padEntry("Odd", {0, 1, kX, kX, kX, kX}, 0),
+            padEntry("F", {4, 5, 6, 6, 4, kX}, 5),
         };
         putOnPad(pad);
         const std::vector<ScratchPadEntry> chords = exportedChords(doc());
-        const QList<Measure> measures = readScore(QByteArray::fromStdString(
-            sheetText(doc(), chords, SheetFormat::MusicXml)));
+        const QList<Measure> measures =
+            readScore(QByteArray::fromStdString(sheetText(doc(), chords, SheetFormat::MusicXml)));
         QCOMPARE(measures.size(), 6);
         struct Expected {
             const char* root;
@@ -220,9 +209,12 @@ private slots:
             int firstFret;
         };
         const Expected expected[] = {
-            {"F#", "half-diminished", "m7b5", "", 1}, {"C", "major", "", "E", 1},
-            {"C", "major", "", "", 1},                {"Bb", "minor-seventh", "m7", "", 6},
-            {"C", "other", "Odd", "", 1},             {"F", "major", "", "", 4},
+            {"F#", "half-diminished", "m7b5", "", 1},
+            {"C", "major", "", "E", 1},
+            {"C", "major", "", "", 1},
+            {"Bb", "minor-seventh", "m7", "", 6},
+            {"C", "other", "Odd", "", 1},
+            {"F", "major", "", "", 4},
         };
         for (int i = 0; i < 6; ++i) {
             const Measure& measure = measures[i];
@@ -264,25 +256,26 @@ private slots:
     // Import takes the place of the scratch pad, says which lines it skipped, and Undo brings
     // the pad back.
     void importFillsThePadAndUndoTakesItBack() {
-        putOnPad({entry("Old", {0, 0, 0, 0, 0, 0}, 0)});
+        putOnPad({padEntry("Old", {0, 0, 0, 0, 0, 0}, 0)});
         doc().toggleScratchPad();
         QFile sheet(file("set.cho"));
         QVERIFY(sheet.open(QIODevice::WriteOnly));
-        sheet.write("{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}\n"
-                    "{define: G}\n"
-                    "{define: D7 frets x x 0 2 1 2}\n");
+        sheet.write(
+            "{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}\n"
+            "{define: G}\n"
+            "{define: D7 frets x x 0 2 1 2}\n");
         sheet.close();
         QString report;
-        const DialogSteps steps({[&](QDialog& dialog) { return chooseFile(dialog, file("set.cho")); },
-                                 [&](QDialog& dialog) { return okAfter(dialog, report); }});
+        const DialogSteps steps(
+            {[&](QDialog& dialog) { return chooseFile(dialog, file("set.cho")); },
+             [&](QDialog& dialog) { return okAfter(dialog, report); }});
         m_window->runCommand(cmd::kImportChordPro);
         QVERIFY(steps.passed());
         QCOMPARE(report, QString("These lines were skipped:\nLine 2: the chord gives no frets"));
         const ScratchPad& pad = doc().scratchPad();
         QCOMPARE(pad.count(), 2);
         QCOMPARE(pad.entry(0).upperTitle, std::string("Am"));
-        QCOMPARE(pad.entry(0).fingerWord,
-                 fingerBits(3, 2) | fingerBits(2, 3) | fingerBits(1, 1));
+        QCOMPARE(pad.entry(0).fingerWord, fingerBits(3, 2) | fingerBits(2, 3) | fingerBits(1, 1));
         QCOMPARE(pad.entry(1).upperTitle, std::string("D7"));
         QCOMPARE(pad.loadedName(), std::string("set"));
         m_window->runCommand(cmd::kUndo);

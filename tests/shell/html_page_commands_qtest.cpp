@@ -9,8 +9,8 @@
 
 #include "shell/command_table.h"
 #include "shell/scratch_pad_attributes.h"
-#include "support/main_window_fixture.h"
 #include "support/file_dialog_steps.h"
+#include "support/main_window_fixture.h"
 #include "support/window_helpers.h"
 
 using namespace melvore;
