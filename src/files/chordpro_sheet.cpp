@@ -43,8 +43,12 @@ bool sameWord(std::string_view a, std::string_view b) {
     });
 }
 
+bool anyOf(std::string_view word, std::span<const std::string_view> words) {
+    return std::ranges::any_of(words, [word](std::string_view k) { return sameWord(word, k); });
+}
+
 bool isKeyword(std::string_view word) {
-    return std::ranges::any_of(kKeywords, [word](std::string_view k) { return sameWord(word, k); });
+    return anyOf(word, kKeywords);
 }
 
 bool oneOf(std::string_view word, std::initializer_list<std::string_view> choices) {
@@ -158,8 +162,7 @@ Parsed parseWords(std::span<const std::string_view> words) {
             }
         } else if (sameWord(word, "keys")) {
             valuesFrom(words, at);
-        } else if (std::ranges::any_of(kOneValueWords,
-                                       [word](std::string_view k) { return sameWord(word, k); })) {
+        } else if (anyOf(word, kOneValueWords)) {
             at += 2;
         } else {
             return ChordProProblem::UnknownWord;
