@@ -541,6 +541,14 @@ für die gewählte Spannweite</translation>
         <source>Write the chords as a ChordPro or MusicXML sheet</source>
         <translation>Die Akkorde als ChordPro- oder MusicXML-Blatt schreiben</translation>
     </message>
+    <message>
+        <source>Show the chord of a chord symbol such as F#m7b5 or C/E</source>
+        <translation>Den Akkord eines Akkordsymbols wie F#m7b5 oder C/E zeigen</translation>
+    </message>
+    <message>
+        <source>Chord symbol</source>
+        <translation>Akkordsymbol</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfo</name>
@@ -657,6 +665,26 @@ für die gewählte Spannweite</translation>
     <message>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>der Synthesizer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>keine Tonausgabe konnte geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot load the soundfont</source>
+        <translation>die Soundfont konnte nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>keine General-MIDI-Soundfont ist installiert</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded</source>
+        <translation>das Tonmodul konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1587,13 @@ Klang: die General-MIDI-Soundfont Ihres Systems, gespielt mit FluidSynth.</trans
     </message>
 </context>
 <context>
+    <name>melvore::ChordSymbol</name>
+    <message>
+        <source>&quot;%1&quot; is not a chord symbol Melvore knows. Nearest: %2</source>
+        <translation>„%1“ ist kein Akkordsymbol, das Melvore kennt. Am nächsten: %2</translation>
+    </message>
+</context>
+<context>
     <name>melvore::DiagramPage</name>
     <message>
         <source>6th</source>
@@ -2069,6 +2104,10 @@ Seite speichern?</translation>
         <source>The settings could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>melvore::MidiOutPage</name>
@@ -2179,6 +2218,14 @@ Seite speichern?</translation>
     <message>
         <source>Notes</source>
         <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Chord symbol</source>
+        <translation>Akkordsymbol</translation>
+    </message>
+    <message>
+        <source>Chord &amp;symbol</source>
+        <translation>Akkord&amp;symbol</translation>
     </message>
 </context>
 <context>

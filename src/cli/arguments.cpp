@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "music/chord_symbol.h"
+
 namespace melvore::cli {
 
 namespace {
@@ -64,6 +66,26 @@ SpelledChord parseNotes(const std::string& text) {
         throw UsageError(error);
     }
     return *chord;
+}
+
+void checkChordSymbol(const std::string& text) {
+    if (parseChordSymbol(text)) {
+        return;
+    }
+    std::string nearest;
+    for (const std::string& symbol : nearestChordSymbols(text)) {
+        nearest += (nearest.empty() ? "" : ", ") + symbol;
+    }
+    throw UsageError("unknown chord symbol '" + text + "'; nearest: " + nearest);
+}
+
+std::optional<std::string> typedBass(const std::string& symbol) {
+    const std::optional<ChordSymbol> chord = parseChordSymbol(symbol);
+    if (!chord || !chord->bass) {
+        return std::nullopt;
+    }
+    // The bass follows the last slash: "C6/9/E".
+    return symbol.substr(symbol.rfind('/') + 1);
 }
 
 int parseRoot(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,13 @@ int parseNumber(const std::string& text, int lowest, int highest, const std::str
 
 // Note names separated by blanks or commas, as the note-entry page takes them.
 SpelledChord parseNotes(const std::string& text);
+
+// A chord symbol such as "F#m7b5" or "C/E"; an unknown one is a usage error that names the
+// known symbols nearest to it.
+void checkChordSymbol(const std::string& text);
+
+// The bass note of a slash chord as typed ("E" of "C/E"); nothing for a symbol without one.
+std::optional<std::string> typedBass(const std::string& symbol);
 
 // The note index of a root name such as "C", "F#" or "Bb".
 int parseRoot(const std::string& text);

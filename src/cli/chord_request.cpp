@@ -19,6 +19,10 @@ bool ChordRequest::takeOption(const std::string& word, Arguments& arguments) {
         root = parseRoot(arguments.valueOf(word));
         type = parseNumber(arguments.valueOf(word), 0, kChordTypeCount - 1, "the chord type");
         ++chordsGiven;
+    } else if (word == "--symbol" && takesSymbol) {
+        symbol = arguments.valueOf(word);
+        checkChordSymbol(*symbol);
+        ++chordsGiven;
     } else if (word == "--span") {
         const std::string& value = arguments.valueOf(word);
         if (value != "reduced" && value != "regular") {
@@ -43,7 +47,9 @@ bool ChordRequest::takeOption(const std::string& word, Arguments& arguments) {
 
 void ChordRequest::requireOneChord(const std::string& command) const {
     if (chordsGiven != 1) {
-        throw UsageError(command + " needs exactly one of --mask, --notes and --chord");
+        throw UsageError(
+            command + (takesSymbol ? " needs exactly one of --mask, --notes, --chord and --symbol"
+                                   : " needs exactly one of --mask, --notes and --chord"));
     }
 }
 
@@ -63,6 +69,8 @@ void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& req
     doc.setTuning(request.tuning);
     if (request.root) {
         doc.chooseDirectoryChord(noteBitOf(*request.root), request.type, false);
+    } else if (request.symbol) {
+        doc.chooseChordSymbol(*request.symbol);
     } else {
         doc.acceptNotes(request.notes->mask, request.notes->flatFlags, false);
     }

@@ -16,13 +16,16 @@ class Settings;
 
 namespace melvore::cli {
 
-// The chord a command works on, given by one of --mask, --notes and --chord, with the span
+// The chord a command works on, given by one of --mask, --notes, --chord and (for the
+// commands that take it) --symbol, with the span
 // (--span), kind of shapes (--shapes) and tuning (--tuning) its fingerings are found in, and
 // the user chords that name it (--user-dir).
 struct ChordRequest {
     std::optional<SpelledChord> notes;  // --mask or --notes
     std::optional<int> root;            // --chord ROOT TYPE
     int type = 0;
+    std::optional<std::string> symbol;  // --symbol, as typed
+    bool takesSymbol = false;           // whether the command offers --symbol
     Span span = Span::Reduced;
     std::optional<ShapeKind> shapes;  // complete when not given
     Tuning tuning = kStandardTuning;

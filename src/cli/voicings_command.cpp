@@ -16,6 +16,7 @@ struct VoicingsRequest {
 
 VoicingsRequest parseRequest(Arguments& arguments) {
     VoicingsRequest request;
+    request.chord.takesSymbol = true;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
         if (word == "--json") {
@@ -46,6 +47,14 @@ void writeText(const ChordDocument& doc, std::ostream& out) {
     }
 }
 
+void writeTextOrNull(JsonWriter& writer, const std::optional<std::string>& text) {
+    if (text) {
+        writer.value(*text);
+    } else {
+        writer.null();
+    }
+}
+
 void writeJson(const ChordDocument& doc, const ChordRequest& request, std::ostream& out) {
     JsonWriter writer;
     writer.beginObject()
@@ -55,13 +64,16 @@ void writeJson(const ChordDocument& doc, const ChordRequest& request, std::ostre
         .value(doc.flatFlags())
         .key("name")
         .value(doc.chordName())
-        .key("span")
-        .value(request.span == Span::Regular ? "regular" : "reduced");
-    // Said only when asked for, so that the output of every earlier call stays as it was.
-    if (request.shapes) {
-        writer.key("shapes").value(shapeKindName(*request.shapes));
-    }
-    writer.key("tuning").beginArray();
+        .key("symbol");
+    writeTextOrNull(writer, request.symbol);
+    writer.key("bass");
+    writeTextOrNull(writer, request.symbol ? typedBass(*request.symbol) : std::nullopt);
+    writer.key("span")
+        .value(request.span == Span::Regular ? "regular" : "reduced")
+        .key("shapes")
+        .value(shapeKindName(request.shapes.value_or(ShapeKind::Complete)))
+        .key("tuning")
+        .beginArray();
     for (int string = kStringCount - 1; string >= 0; --string) {
         writer.value(doc.noteName(doc.tuning().notes[string], 0, false).name);
     }

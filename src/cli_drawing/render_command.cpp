@@ -54,6 +54,7 @@ Format formatOf(const std::string& path) {
 
 RenderRequest parseRequest(Arguments& arguments) {
     RenderRequest request;
+    request.chord.takesSymbol = true;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
         if (request.chord.takeOption(word, arguments) ||

@@ -8,9 +8,9 @@ namespace melvore::cli {
 namespace {
 
 constexpr const char* kRenderUsage =
-    "  render (--mask N | --notes \"C E G\" | --chord ROOT TYPE) [--span reduced|regular]\n"
-    "         [--shapes complete|player] [--tuning T] [--size 3..6] [--page P] [--fretboard]\n"
-    "         [--german] [--no-colour] -o FILE.png|FILE.svg|FILE.pdf\n"
+    "  render (--mask N | --notes \"C E G\" | --chord ROOT TYPE | --symbol S)\n"
+    "         [--span reduced|regular] [--shapes complete|player] [--tuning T] [--size 3..6]\n"
+    "         [--page P] [--fretboard] [--german] [--no-colour] -o FILE.png|FILE.svg|FILE.pdf\n"
     "      draws page P (from 1) of the chord's fingerings, 3 to 6 to a row, or the\n"
     "      fretboard, as the window shows them at 96 DPI\n";
 

@@ -13,6 +13,7 @@
 #include "modules/sound_module.h"
 #include "modules/system_midi_out.h"
 #include "platform/proven_write.h"
+#include "resources/strings.h"
 #include "settings/settings.h"
 #include "sound/sound_settings.h"
 #include "sound/timed_notes.h"
@@ -22,7 +23,8 @@ namespace melvore::cli {
 namespace {
 
 constexpr const char* kPlayUsage =
-    "  play (--frets x,3,2,0,1,0 | --mask N | --notes \"C E G\" | --chord ROOT TYPE [--index I])\n"
+    "  play (--frets x,3,2,0,1,0 | (--mask N | --notes \"C E G\" | --chord ROOT TYPE\n"
+    "        | --symbol S) [--index I])\n"
     "       [--span reduced|regular] [--shapes complete|player] [--tuning T] [--reverse]\n"
     "       [--start-slot 0..5] [--instrument 3000..3127] [--velocity 0..127]\n"
     "       [--duration 1..9999] [--separation 0..2000] [--wav OUT.wav] [--device NAME]\n"
@@ -66,6 +68,7 @@ std::array<std::uint8_t, kStringCount> parseFrets(const std::string& text) {
 
 PlayRequest parseRequest(Arguments& arguments) {
     PlayRequest request;
+    request.chord.takesSymbol = true;
     bool indexGiven = false;
     while (!arguments.done()) {
         const std::string& word = arguments.take();
@@ -145,7 +148,7 @@ void renderToWav(const std::vector<TimedNote>& notes, const PlayRequest& request
     const SoundDevices& devices = loadedSoundDevices();
     const std::optional<std::string> soundFont = devices.findSoundFont();
     if (!soundFont) {
-        throw CommandFailed("no General MIDI soundfont is installed");
+        throw CommandFailed(kTextNoSoundFont.source);
     }
     const Result<StereoAudio> audio =
         devices.renderNotes(notes, programForInstrument(request.sound.instrument), *soundFont);

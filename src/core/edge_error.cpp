@@ -1,5 +1,8 @@
 #include "core/edge_error.h"
 
+#include <array>
+#include <cstring>
+
 #include "resources/strings.h"
 #include "resources/translation.h"
 
@@ -52,6 +55,21 @@ MessageText messageText(EdgeErrorKind kind) {
     return {{"", ""}, true};  // not a kind: the detail is all there is to say
 }
 
+constexpr std::array<Text, 5> kDetailOpenings = {kTextSynthesizerDidNotStart, kTextNoSoundOutput,
+                                                 kTextSoundFontNotLoaded, kTextNoSoundFont,
+                                                 kTextSoundModuleNotLoaded};
+
+// A detail with its opening translated where the program wrote one; what follows it is a
+// name or the system's own words.
+std::string translatedDetail(const std::string& detail) {
+    for (const Text& opening : kDetailOpenings) {
+        if (detail.starts_with(opening.source)) {
+            return translated(opening) + detail.substr(std::strlen(opening.source));
+        }
+    }
+    return detail;
+}
+
 }  // namespace
 
 std::string userMessage(const EdgeError& error) {
@@ -61,7 +79,7 @@ std::string userMessage(const EdgeError& error) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += error.detail;
+        text += translatedDetail(error.detail);
     }
     return text;
 }

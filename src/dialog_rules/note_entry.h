@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "music/notes.h"
 
@@ -39,6 +40,7 @@ struct NoteEntryResult {
     int page = kNotesPage;  // the page that was active
     NoteMask mask = 0;
     FlatFlags flatFlags = 0;     // from the Notes page only
+    std::string symbol;          // the Notes page's chord symbol, when its notes are ticked
     bool clearPrevious = false;  // the active page's "Clear previous selection" box
     DiagramMarks diagramMarks;   // the Diagram page's, whichever page was active
     int fretNumber = 1;

@@ -45,6 +45,9 @@ NoteEntryResult NoteEntryDialog::result() const {
     result.page = m_tabs->currentIndex();
     result.mask = active->noteMask();
     result.flatFlags = active->flatFlags();
+    if (active == m_notes) {
+        result.symbol = m_notes->chordSymbol();
+    }
     result.clearPrevious = active->clearPrevious();
     result.diagramMarks = m_diagram->entry().marks();
     result.fretNumber = m_diagram->entry().fretNumber();

@@ -4,10 +4,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/note_box_place.h"
+#include "dialogs/unknown_chord_symbol.h"
+#include "music/chord_symbol.h"
+#include "music/symbol_chord.h"
 
 namespace melvore {
 
@@ -15,7 +20,8 @@ NotesPage::NotesPage(const NoteEntrySetup& setup, ChordLookup lookup, AddChord a
     : NoteEntryPage(std::move(lookup), std::move(add), parent),
       m_selection(setup.ticks),
       m_clearPrevious(new QCheckBox(tr("Clear previous selection on initialisation"))),
-      m_clear(new QPushButton(tr("Clear"), this)) {
+      m_clear(new QPushButton(tr("Clear"), this)),
+      m_symbol(new QLineEdit(this)) {
     setWindowTitle(tr("Notes"));
     m_clearPrevious->setChecked(setup.notesClearPrevious);
 
@@ -47,17 +53,61 @@ NotesPage::NotesPage(const NoteEntrySetup& setup, ChordLookup lookup, AddChord a
     setTabOrder(m_boxes[kSpelledNoteCount - 1], m_clear);
     setTabOrder(m_clear, addButton());
 
+    m_symbol->setAccessibleName(tr("Chord symbol"));
+    m_symbol->setPlaceholderText(tr("Chord symbol"));
+    m_symbol->setToolTip(tr("Chord symbol"));
+    auto* symbolLabel = new QLabel(tr("Chord &symbol"), this);
+    symbolLabel->setBuddy(m_symbol);
+    auto* symbolRow = new QHBoxLayout;
+    symbolRow->addWidget(symbolLabel);
+    symbolRow->addWidget(m_symbol);
+    symbolRow->addStretch();
+    setTabOrder(addButton(), m_symbol);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);
+    layout->addLayout(symbolRow);
     layout->addStretch();
 
     connect(m_clear, &QPushButton::clicked, this, &NotesPage::clearNotes);
+    connect(m_symbol, &QLineEdit::textEdited, this, &NotesPage::symbolEdited);
     showSelection();
 }
 
 bool NotesPage::clearPrevious() const {
     return m_clearPrevious->isChecked();
+}
+
+std::string NotesPage::chordSymbol() const {
+    const std::string typed = m_symbol->text().trimmed().toStdString();
+    const std::optional<ChordSymbol> symbol = parseChordSymbol(typed);
+    return symbol && symbol->notes == noteMask() ? typed : std::string();
+}
+
+bool NotesPage::validatePage() {
+    const QString typed = m_symbol->text().trimmed();
+    if (typed.isEmpty() || parseChordSymbol(typed.toStdString())) {
+        return true;
+    }
+    showUnknownChordSymbol(this, typed);
+    m_symbol->setFocus();
+    m_symbol->selectAll();
+    return false;
+}
+
+// A known symbol ticks its notes, spelled as typed, as the user would tick them; one with
+// more notes than can be ticked leaves the ticks alone.
+void NotesPage::symbolEdited(const QString& text) {
+    const std::optional<ChordSymbol> symbol = parseChordSymbol(text.trimmed().toStdString());
+    if (!symbol) {
+        return;
+    }
+    const NotesSelection typed(ticksFor(symbol->notes, symbolSpelling(*symbol)));
+    if (typed.count() <= kMaxEnteredNotes) {
+        m_selection = typed;
+        showSelection();
+    }
 }
 
 void NotesPage::noteClicked(int box) {

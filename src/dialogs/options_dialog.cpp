@@ -14,6 +14,7 @@ namespace melvore {
 OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent), m_tabs(new QTabWidget(this)) {
     setWindowTitle(tr("Options"));
     m_tabs->setAccessibleName(tr("Options pages"));
+    m_tabs->setUsesScrollButtons(false);  // every caption in view, in every language
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);

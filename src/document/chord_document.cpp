@@ -6,8 +6,11 @@
 #include "dialog_rules/entry_attributes.h"
 #include "document/document_batch.h"
 #include "music/chord_names.h"
+#include "music/chord_symbol.h"
 #include "music/chord_types.h"
 #include "music/player_shape_finder.h"
+#include "music/slash_bass.h"
+#include "music/symbol_chord.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -132,13 +135,22 @@ void ChordDocument::findVoicings(NoteMask mask) {
     m_pageCount = 0;
     m_voicings = VoicingList{};
     const Span span = regularSpan() ? Span::Regular : Span::Reduced;
+    // A slash chord's bass stands where the player shapes put the root.
     if (playerShapes()) {
-        findPlayerShapes(mask, builtInChordRoots(mask), m_tuning, span, m_voicings);
+        findPlayerShapes(mask, m_bass != 0 ? m_bass : builtInChordRoots(mask), m_tuning, span,
+                         m_voicings);
     } else {
         melvore::findVoicings(mask, m_grid, span, m_voicings);
+        if (m_bass != 0) {
+            keepFingeringsOverBass(m_voicings, m_bass, m_tuning);
+        }
     }
     if (m_voicings.count > 0) {
-        chordNameOf(mask, m_userDirectory.entries(), m_chordName);
+        if (m_symbol.empty()) {
+            chordNameOf(mask, m_userDirectory.entries(), m_chordName);
+        } else {
+            m_chordName = symbolChordName(m_symbol, mask);
+        }
         countPages();
     } else {
         m_chordName.clear();
@@ -268,7 +280,7 @@ void ChordDocument::acceptNoteEntry(const NoteEntryResult& result) {
     const Batch batch(*this);
     const bool diagram = result.page == kDiagramPage;
     m_noteEntry.pageIndex = result.page >= 0 && result.page < kNoteEntryPages ? result.page : 0;
-    m_noteMask = result.mask;
+    takeChord({result.mask, diagram ? std::string() : result.symbol});
     if (diagram) {
         m_flatFlags = 0;
         m_settings.change([&result](SettingsRecord& record) {
@@ -324,9 +336,20 @@ void ChordDocument::chooseUserChord(std::size_t index) {
 
 void ChordDocument::chooseUserNotes(NoteMask mask, FlatFlags flatFlags) {
     const Batch batch(*this);
-    m_noteMask = mask & kAllNotes;
+    takeChord(mask & kAllNotes);
     m_flatFlags = flatFlags;
     finishChordChange(ChordSource::UserDirectory);
+}
+
+bool ChordDocument::chooseChordSymbol(const std::string& typed) {
+    const std::optional<ChordSymbol> symbol = parseChordSymbol(typed);
+    if (!symbol) {
+        return false;
+    }
+    const Batch batch(*this);
+    takeChord({symbol->notes, typed});
+    finishChordChange(ChordSource::ChordSymbol);
+    return true;
 }
 
 void ChordDocument::chooseDirectoryChord(NoteBit root, int type, bool shortNames) {
@@ -338,7 +361,7 @@ void ChordDocument::chooseDirectoryChord(NoteBit root, int type, bool shortNames
     m_directoryRoot = root;
     m_directoryType = type;
     m_settings.change([shortNames](SettingsRecord& record) { record.shortNames = shortNames; });
-    m_noteMask = chordMask(rootIndex, type);
+    takeChord(chordMask(rootIndex, type));
     m_flatFlags = spellingOf(m_noteMask);
     finishChordChange(ChordSource::ChordDirectory);
 }
@@ -347,7 +370,8 @@ void ChordDocument::finishChordChange(ChordSource source) {
     const Batch batch(*this);
     findVoicings(m_noteMask);
     if (m_voicings.count != 0 || m_noteMask == 0) {
-        m_history.recordChord(m_noteMask, historyLimit(), source == ChordSource::ChordDirectory);
+        m_history.recordChord({m_noteMask, m_symbol}, historyLimit(),
+                              source == ChordSource::ChordDirectory);
     } else {
         m_pendingMessage = translated(kTextNoChordsFound);
     }
@@ -358,11 +382,11 @@ void ChordDocument::clear() {
     if (m_scratchPadMode) {
         changeScratchPad([](ScratchPad& pad) { pad.clear(); });
     } else if (!historyOn()) {
-        m_noteMask = 0;
+        takeChord(0);
         findVoicings(m_noteMask);
     } else if (m_history.size() != 0) {
-        if (const std::optional<NoteMask> shown = m_history.removeCurrent()) {
-            m_noteMask = *shown;
+        if (const std::optional<HistoryEntry> shown = m_history.removeCurrent()) {
+            takeChord(*shown);
         }
         findVoicings(m_noteMask);
     }
@@ -376,15 +400,25 @@ void ChordDocument::clearAll() {
     }
     const Batch batch(*this);
     m_history.clearHistory();
-    m_noteMask = 0;
+    takeChord(0);
     findVoicings(m_noteMask);
 }
 
-void ChordDocument::showChordFromHistory(std::optional<NoteMask> mask) {
-    if (!mask) {
+void ChordDocument::takeChord(const HistoryEntry& chord) {
+    m_noteMask = chord.mask;
+    m_symbol = chord.symbol;
+    m_bass = 0;
+    if (const std::optional<ChordSymbol> symbol = parseChordSymbol(m_symbol)) {
+        m_bass = symbol->bass.value_or(0);
+        m_flatFlags = symbolSpelling(*symbol);
+    }
+}
+
+void ChordDocument::showChordFromHistory(const std::optional<HistoryEntry>& chord) {
+    if (!chord) {
         return;
     }
-    m_noteMask = *mask;
+    takeChord(*chord);
     findVoicings(m_noteMask);
 }
 
@@ -535,8 +569,17 @@ Caption ChordDocument::caption(const std::optional<ScreenMetrics>& screen) const
     facts.playerShapes = playerShapes();
     facts.currentPage = m_currentPage;
     facts.pageCount = m_pageCount;
-    const std::string title = m_scratchPadMode ? translated(kTextScratchPad) : m_chordName;
+    const std::string title = m_scratchPadMode   ? translated(kTextScratchPad)
+                              : m_symbol.empty() ? m_chordName
+                                                 : symbolTitle();
     return {title, title, statusText(facts)};
+}
+
+std::string ChordDocument::symbolTitle() const {
+    if (m_chordName.empty() || m_chordName == m_symbol) {
+        return m_symbol;
+    }
+    return m_symbol + " (" + m_chordName + ")";
 }
 
 }  // namespace melvore

@@ -24,9 +24,10 @@ namespace melvore {
 
 struct EntryAttributes;
 
-// Which command chose a chord: the note entry and the user directory keep at most 100
-// chords when they append to the history, the chord directory appends regardless.
-enum class ChordSource { NoteEntry, ChordDirectory, UserDirectory };
+// Which command chose a chord: the note entry, the user directory and a typed chord symbol
+// keep at most 100 chords when they append to the history, the chord directory appends
+// regardless.
+enum class ChordSource { NoteEntry, ChordDirectory, UserDirectory, ChordSymbol };
 
 // What Copy to Scratch Pad did: copied, or found no whole frame marked, or a full scratch
 // pad, or marked frames without a chord or a whole page (which it leaves alone, silently).
@@ -89,6 +90,9 @@ public:
     NoteMask noteMask() const { return m_noteMask; }
     FlatFlags flatFlags() const { return m_flatFlags; }
     const std::string& chordName() const { return m_chordName; }
+    // The chord symbol the current chord was typed as ("C/E"); empty for a chord chosen
+    // otherwise.
+    const std::string& chordSymbol() const { return m_symbol; }
     int voicingCount() const { return m_voicings.count; }
     bool voicingsComputed() const { return m_voicingsComputed; }
     // Fingering `row` of the current chord; all zero for a row that holds none.
@@ -218,6 +222,12 @@ public:
     void chooseUserChord(std::size_t index);
     // OK in the User Directory dialog with these notes chosen (0 when the directory is empty).
     void chooseUserNotes(NoteMask mask, FlatFlags flatFlags);
+    // Return in the toolbar's symbol box, or melvore-cli's --symbol: the notes of a chord
+    // symbol become the current chord, named by the chord-name directory where it knows the
+    // set and else by the symbol as typed; a slash chord ("C/E") keeps only the fingerings
+    // whose lowest note is its bass. False, and nothing changes, for a symbol the program
+    // does not know.
+    bool chooseChordSymbol(const std::string& typed);
     // OK in the Chord Directory with root (a note bit), chord type 0..36 and the list's form.
     void chooseDirectoryChord(NoteBit root, int type, bool shortNames);
     NoteBit directoryRoot() const { return m_directoryRoot; }
@@ -258,7 +268,13 @@ private:
 
     bool regularSpan() const;
     void applyLanguage();
-    void showChordFromHistory(std::optional<NoteMask> mask);
+    // The chord becomes the current one, typed as its symbol when it has one; a symbol's
+    // chord is spelled as typed.
+    void takeChord(const HistoryEntry& chord);
+    void showChordFromHistory(const std::optional<HistoryEntry>& chord);
+    // The title of a chord typed as a symbol: the symbol, and the chord's name when that is
+    // another.
+    std::string symbolTitle() const;
     // Tells of a page change only when the page is another one.
     void showPage(int page);
 
@@ -279,6 +295,8 @@ private:
     NoteMask m_noteMask = 0;
     FlatFlags m_flatFlags = 0;
     std::string m_chordName;
+    std::string m_symbol;
+    NoteBit m_bass = 0;  // the symbol's bass ("E" of "C/E"); 0 without one
     VoicingList m_voicings{};
     bool m_voicingsComputed = false;
     NoteEntryMemory m_noteEntry;

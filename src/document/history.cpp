@@ -9,17 +9,17 @@ constexpr int kAppendLimit = 100;
 constexpr int kShortestTrimmedList = 10;
 }  // namespace
 
-void History::recordChord(NoteMask mask, int limit, bool appendBeyondHundred) {
+void History::recordChord(const HistoryEntry& chord, int limit, bool appendBeyondHundred) {
     if (size() >= limit) {
         trimHistory(limit, true);
     }
     if (m_position == size()) {
         if (appendBeyondHundred || size() < kAppendLimit) {
-            m_entries.push_back(mask);
+            m_entries.push_back(chord);
             ++m_position;
         }
     } else if (m_position < size()) {
-        m_entries.insert(m_entries.begin() + m_position, mask);
+        m_entries.insert(m_entries.begin() + m_position, chord);
         ++m_position;
     }
 }
@@ -75,7 +75,7 @@ void History::clearHistory() {
     m_position = 0;
 }
 
-std::optional<NoteMask> History::back() {
+std::optional<HistoryEntry> History::back() {
     if (m_position <= 1) {
         return std::nullopt;
     }
@@ -83,14 +83,14 @@ std::optional<NoteMask> History::back() {
     return m_entries[m_position - 1];
 }
 
-std::optional<NoteMask> History::forward() {
+std::optional<HistoryEntry> History::forward() {
     if (m_position >= size()) {
         return std::nullopt;
     }
     return m_entries[m_position++];
 }
 
-std::optional<NoteMask> History::toStart() {
+std::optional<HistoryEntry> History::toStart() {
     if (m_position <= 1) {
         return std::nullopt;
     }
@@ -98,7 +98,7 @@ std::optional<NoteMask> History::toStart() {
     return m_entries.front();
 }
 
-std::optional<NoteMask> History::toEnd() {
+std::optional<HistoryEntry> History::toEnd() {
     if (m_position >= size()) {
         return std::nullopt;
     }
@@ -106,7 +106,7 @@ std::optional<NoteMask> History::toEnd() {
     return m_entries.back();
 }
 
-std::optional<NoteMask> History::removeCurrent() {
+std::optional<HistoryEntry> History::removeCurrent() {
     if (m_entries.empty()) {
         return std::nullopt;
     }
@@ -116,7 +116,7 @@ std::optional<NoteMask> History::removeCurrent() {
         return m_entries[m_position - 1];
     }
     m_position = 0;
-    return NoteMask{0};
+    return HistoryEntry{};
 }
 
 }  // namespace melvore

@@ -29,9 +29,15 @@ int headerDigit(const HtmlPage& page) {
     return 8 + (page.german ? 4 : 0) + fretboardOrNames;
 }
 
+// An open string in a frame drawn from fret 2 or higher: the position word has no place for
+// it, so the page lists such strings in a meta of their own.
+bool ringsOpenAboveNut(int fret, int baseFret) {
+    return fret == 0 && baseFret >= 2;
+}
+
 // The value of a string in the position word: its place in the frame.
 unsigned framePlace(int fret, int baseFret) {
-    if (fret > kNotPlayedAbove) {
+    if (fret > kNotPlayedAbove || ringsOpenAboveNut(fret, baseFret)) {
         return 0;
     }
     const int place = baseFret == 0 ? fret - baseFret + 1 : fret - baseFret + 2;
@@ -105,6 +111,31 @@ std::string chordTitles(const HtmlPage& page) {
     return text + "^\">\r\n";
 }
 
+unsigned openStringsAboveNut(const ScratchPadEntry& chord) {
+    unsigned strings = 0;
+    for (int string = 0; string < kStringCount; ++string) {
+        if (ringsOpenAboveNut(chord.stringFret[static_cast<std::size_t>(string)], chord.baseFret)) {
+            strings |= 1u << string;
+        }
+    }
+    return strings;
+}
+
+// Written only when some chord lets an open string ring in a frame from fret 2 up, so that
+// every other page stays as it always was.
+std::string openStringsMeta(const HtmlPage& page) {
+    std::string masks;
+    bool any = false;
+    for (const ScratchPadEntry& chord : page.chords) {
+        const unsigned strings = openStringsAboveNut(chord);
+        any = any || strings != 0;
+        masks += format("%02X", strings);
+    }
+    return any ? "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"" + masks +
+                     "\">\r\n"
+               : std::string();
+}
+
 std::string fretboardBlock(const HtmlPage& page, const FretNoteGrid& grid) {
     std::string text = "<meta name=\"info1\" content=\"02" + format("%X", headerDigit(page));
     const auto code = [&](int string, int fret) {
@@ -165,6 +196,9 @@ std::string writePage(const HtmlPage& page, const FretNoteGrid& grid) {
     }
     if (page.kind == HtmlPageKind::ScratchPad) {
         text += chordTitles(page);
+    }
+    if (page.kind != HtmlPageKind::Fretboard) {
+        text += openStringsMeta(page);
     }
     text += "</head>\r\n";
     text +=

@@ -55,10 +55,16 @@ struct HtmlPage {
 //   7      "1" when the chord's titles are shown
 //   8..13  the note codes of the 6th to the 1st string, "H" not played
 //   14..19 fingerWord, six hex digits
+// A string that rings open in a frame from fret 2 up has no place in P (it is written 0, with
+// its note code); when any chord has one, a last meta "mv_open" lists for every chord, in
+// order, two hex digits of the strings that ring open so (bit i = string i). Readers that do
+// not know it show those strings as not played.
 // Text from the document is escaped for HTML; inside chord titles the separators ~ and ^
 // are written as numeric references too. A control character in a title is written as a
 // space, so that no title splits its line.
 std::string writePage(const HtmlPage& page, const FretNoteGrid& grid);
+
+inline constexpr std::string_view kOpenStringsMeta = "mv_open";
 
 // The font list of the page heading, by HTML font index.
 inline constexpr std::array<const char*, 6> kHtmlFonts = {"Arial",  "Georgia",         "Helvetica",

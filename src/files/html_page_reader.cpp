@@ -147,6 +147,7 @@ public:
         const bool rowRead = readRow(line);
         if (!rowRead && !m_error) {
             readTitles(line);
+            readOpenStrings(line);
         }
         return !m_fretboard;
     }
@@ -161,8 +162,12 @@ public:
         if (m_count == 0) {
             return PageRefusal::NoChords;
         }
-        const auto first = m_entries.begin();
-        return LoadedPage{m_pageTitle, m_loadedName, {first, first + m_count}};
+        LoadedPage page{
+            m_pageTitle, m_loadedName, {m_entries.begin(), m_entries.begin() + m_count}};
+        for (std::size_t index = 0; index < page.entries.size(); ++index) {
+            ringOpen(page.entries[index], m_openStrings[index]);
+        }
+        return page;
     }
 
 private:
@@ -325,6 +330,31 @@ private:
         }
     }
 
+    // The strings each chord lets ring open above the nut, two hex digits a chord.
+    void readOpenStrings(std::string_view line) {
+        const std::string opener =
+            "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"";
+        if (m_openStringsRead || !line.starts_with(opener)) {
+            return;
+        }
+        m_openStringsRead = true;
+        const std::string_view masks = line.substr(opener.size());
+        for (std::size_t index = 0; index < m_openStrings.size() && 2 * index + 1 < masks.size();
+             ++index) {
+            m_openStrings[index] = static_cast<std::uint8_t>(hexValue(masks.substr(2 * index, 2)));
+        }
+    }
+
+    // Only a string the record leaves unplayed can ring open.
+    static void ringOpen(ScratchPadEntry& entry, unsigned strings) {
+        for (int string = 0; string < kStringCount; ++string) {
+            auto& fret = entry.stringFret[static_cast<std::size_t>(string)];
+            if ((strings >> string & 1u) != 0 && fret == kNotPlayed) {
+                fret = 0;
+            }
+        }
+    }
+
     static std::string chordTitle(std::string_view written) {
         std::string title = controlsAsSpaces(unescapeHtml(written));
         return characterCount(title) > kMaxChordTitle ? std::string() : title;
@@ -340,6 +370,8 @@ private:
     int m_count = 0;
     bool m_error = false;
     bool m_fretboard = false;
+    bool m_openStringsRead = false;
+    std::array<std::uint8_t, ScratchPad::kCapacity> m_openStrings{};
     std::string m_pageTitle;
     std::string m_loadedName;
     std::array<bool, kRows> m_rowPending{};

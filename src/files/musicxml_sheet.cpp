@@ -73,9 +73,8 @@ std::optional<Harmony> symbolHarmony(std::string_view name) {
     if (!symbol) {
         return std::nullopt;
     }
-    // The root takes its accidental first, as the symbol reader reads it.
-    const std::size_t rootLength =
-        name.size() >= 2 && findSpelledNote(name.substr(0, 2)) != nullptr ? 2 : 1;
+    std::size_t rootLength = 0;
+    leadingSpelledNote(name, rootLength);
     std::string_view quality = name.substr(rootLength);
     NoteMask notes = symbol->notes;
     if (symbol->bass) {

@@ -1,6 +1,7 @@
 #include "modules/sound_module.h"
 
 #include "modules/module_library.h"
+#include "resources/strings.h"
 
 namespace melvore {
 
@@ -9,7 +10,7 @@ Result<const SoundDevices*> soundDevices() {
         const ModuleEntry entry = loadModuleEntry(MELVORE_SOUND_MODULE, kSoundDevicesEntry);
         if (entry.function == nullptr) {
             return EdgeError{EdgeErrorKind::MidiFailed,
-                             "the sound module could not be loaded: " + entry.failure};
+                             std::string(kTextSoundModuleNotLoaded.source) + ": " + entry.failure};
         }
         return reinterpret_cast<decltype(&melvoreSoundDevices)>(entry.function)();
     }();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "music/chord_types.h"
+#include "music/spelled_notes.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -389,29 +390,19 @@ std::optional<std::string_view> builtInChordName(NoteMask mask) {
     return found->names;
 }
 
-namespace {
-
-// The note index of the root of the reading that starts at `at`: every reading begins with its
-// root's letter and a sharp or flat, if any.
-int readingRoot(std::string_view names, std::size_t at) {
-    constexpr std::array<int, 7> kLetterIndex = {0, 2, 3, 5, 7, 8, 10};
-    int index = kLetterIndex[static_cast<std::size_t>(names[at] - 'A')];
-    const char accidental = at + 1 < names.size() ? names[at + 1] : ' ';
-    index += accidental == '#' ? 1 : accidental == 'b' ? kNoteCount - 1 : 0;
-    return index % kNoteCount;
-}
-
-}  // namespace
-
 NoteMask builtInChordRoots(NoteMask mask) {
     const auto names = builtInChordName(mask);
     if (!names) {
         return 0;
     }
+    // Every reading begins with its root's name.
     NoteMask roots = 0;
     std::size_t at = 0;
     while (at < names->size()) {
-        roots |= noteBitOf(readingRoot(*names, at));
+        std::size_t length = 0;
+        if (const SpelledNote* root = leadingSpelledNote(names->substr(at), length)) {
+            roots |= root->noteBit;
+        }
         const std::size_t colon = names->find(':', at);
         at = colon == std::string_view::npos ? names->size() : colon + 1;
     }
@@ -423,7 +414,12 @@ std::optional<ChordReading> firstChordReading(NoteMask mask) {
     if (!names) {
         return std::nullopt;
     }
-    const int root = readingRoot(*names, 0);
+    std::size_t length = 0;
+    const SpelledNote* spelled = leadingSpelledNote(*names, length);
+    if (spelled == nullptr) {
+        return std::nullopt;
+    }
+    const int root = noteIndexOf(spelled->noteBit);
     for (int type = 0; type < kChordTypeCount; ++type) {
         if (chordMask(root, type) == mask) {
             return ChordReading{root, type};

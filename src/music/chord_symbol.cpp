@@ -113,16 +113,6 @@ std::optional<NoteMask> qualityNotes(std::string_view written) {
     return std::nullopt;
 }
 
-// The spelled note that `text` starts with: a letter and, when one follows, its accidental.
-const SpelledNote* leadingNote(std::string_view text, std::size_t& length) {
-    for (length = std::min<std::size_t>(2, text.size()); length > 0; --length) {
-        if (const SpelledNote* note = findSpelledNote(text.substr(0, length))) {
-            return note;
-        }
-    }
-    return nullptr;
-}
-
 std::optional<ChordSymbol> symbolOf(const SpelledNote& root, std::string_view quality,
                                     const SpelledNote* bass) {
     const std::optional<NoteMask> intervals = qualityNotes(quality);
@@ -178,7 +168,7 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 std::optional<ChordSymbol> parseChordSymbol(std::string_view text) {
     std::size_t rootLength = 0;
-    const SpelledNote* root = leadingNote(text, rootLength);
+    const SpelledNote* root = leadingSpelledNote(text, rootLength);
     if (root == nullptr) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "music/spelled_notes.h"
 
+#include <algorithm>
+
 namespace melvore {
 
 const std::array<SpelledNote, kSpelledNoteCount> kSpelledNotes = {{
@@ -66,6 +68,15 @@ const SpelledNote* findSpelledNote(std::string_view englishName) {
     for (const SpelledNote& note : kSpelledNotes) {
         if (englishName == note.english) {
             return &note;
+        }
+    }
+    return nullptr;
+}
+
+const SpelledNote* leadingSpelledNote(std::string_view text, std::size_t& length) {
+    for (length = std::min<std::size_t>(2, text.size()); length > 0; --length) {
+        if (const SpelledNote* note = findSpelledNote(text.substr(0, length))) {
+            return note;
         }
     }
     return nullptr;

@@ -38,6 +38,9 @@ FlatFlags flatFlagsOf(const SpelledTicks& ticks);
 
 // The spelled note with this English name ("A", "A#", "Bb", ...), if any.
 const SpelledNote* findSpelledNote(std::string_view englishName);
+// The spelled note that `text` starts with: a letter and, when one follows, its accidental;
+// `length` is how many characters name it.
+const SpelledNote* leadingSpelledNote(std::string_view text, std::size_t& length);
 
 struct SpelledChord {
     NoteMask mask = 0;

@@ -85,6 +85,19 @@ inline constexpr Text kTextCheckRunning =
     MELVORE_TEXT("UpdateCheck", "An update check is already running. Please wait for its answer.");
 inline constexpr Text kTextPrintFailed = MELVORE_TEXT("EdgeError", "Printing failed");
 
+// The openings the sound devices give their failures, before a name or the sound library's
+// own reason; the window shows them translated.
+inline constexpr Text kTextSynthesizerDidNotStart =
+    MELVORE_TEXT("EdgeError", "the synthesizer could not start");
+inline constexpr Text kTextNoSoundOutput =
+    MELVORE_TEXT("EdgeError", "no sound output could be opened");
+inline constexpr Text kTextSoundFontNotLoaded =
+    MELVORE_TEXT("EdgeError", "cannot load the soundfont");
+inline constexpr Text kTextNoSoundFont =
+    MELVORE_TEXT("EdgeError", "no General MIDI soundfont is installed");
+inline constexpr Text kTextSoundModuleNotLoaded =
+    MELVORE_TEXT("EdgeError", "the sound module could not be loaded");
+
 // MIDI output devices: how they make sound and what they support.
 // The built-in device's name, which the settings store as the chosen device.
 inline constexpr const char* kTextSoftwareSynthesizerName = "Software synthesizer";

@@ -19,7 +19,7 @@ struct MenuEntry {
 };
 
 // What stands for a command on the toolbar.
-enum class ToolbarItem { Button, ChordSizeBox };
+enum class ToolbarItem { Button, ChordSizeBox, ChordSymbolBox };
 
 // A command's place on the toolbar: separators part the groups, which run from 1 on the left;
 // within a group the items run from position 1. Group 0: not on the toolbar.

@@ -165,6 +165,16 @@ MELVORE_COMMAND(kUserDirectory, {
     .enabled = outsideScratchPad,
 })
 
+// Ctrl+L takes the keyboard to the toolbar's box, where Return shows the typed symbol's chord.
+MELVORE_COMMAND(kChordSymbol, {
+    .id = 32829,
+    .prompt = QT_TRANSLATE_NOOP("Command", "Show the chord of a chord symbol such as F#m7b5 or C/E"),
+    .toolTip = QT_TRANSLATE_NOOP("Command", "Chord symbol"),
+    .keys = "Ctrl+L",
+    .toolbar = {2, 3, ToolbarItem::ChordSymbolBox},
+    .enabled = outsideScratchPad,
+})
+
 // --- View ----------------------------------------------------------------------------------
 
 // The main window answers for the toolbar and the status bar itself.

@@ -31,6 +31,7 @@
 #include "settings/settings_io.h"
 #include "shell/about_command.h"
 #include "shell/chord_sheet_ui.h"
+#include "shell/chord_symbol_box.h"
 #include "shell/command_table.h"
 #include "shell/help_window.h"
 #include "shell/html_page_ui.h"
@@ -297,6 +298,10 @@ void MainWindow::createToolBar() {
             addChordSizeBox(*command, geometry.comboWidth, geometry.comboFontPixels);
             continue;
         }
+        if (command->toolbar.item == ToolbarItem::ChordSymbolBox) {
+            addChordSymbolBox(*command);
+            continue;
+        }
         QAction* action = this->action(*command);
         action->setIcon(toolbarIcon(*command, geometry.image));
         // In menus a checked item shows its check mark, not a framed button picture.
@@ -306,6 +311,11 @@ void MainWindow::createToolBar() {
             button->setFixedSize(geometry.button);
             button->setAccessibleName(action->iconText());
         }
+    }
+    // The button that opens the tools a narrow window has no room for.
+    if (auto* more = m_toolBar->findChild<QToolButton*>("qt_toolbar_ext_button")) {
+        more->setAccessibleName(tr("More Tools"));
+        more->setToolTip(tr("More Tools"));
     }
 }
 
@@ -335,6 +345,17 @@ void MainWindow::addChordSizeBox(const Command& command, int comboWidth, int com
     m_toolBar->addWidget(m_chordSizeBox);
 }
 
+void MainWindow::addChordSymbolBox(const Command& command) {
+    m_symbolBox = new ChordSymbolBox(m_doc, commandText(command.toolTip),
+                                     commandText(command.prompt), m_toolBar);
+    m_toolBar->addWidget(m_symbolBox);
+}
+
+void MainWindow::typeChordSymbol() {
+    m_toolBar->show();
+    m_symbolBox->takeKeyboard();
+}
+
 QAction* MainWindow::action(const Command& command) const {
     const auto found = m_actions.find(command.id);
     return found == m_actions.end() ? nullptr : found->second;
@@ -361,6 +382,9 @@ CommandState MainWindow::stateOf(const Command& command) const {
 }
 
 void MainWindow::updateCommandStates() {
+    if (m_symbolBox != nullptr) {
+        m_symbolBox->setEnabled(stateOf(cmd::kChordSymbol).enabled);
+    }
     for (const Command* command : commandTable()) {
         QAction* action = this->action(*command);
         const CommandState state = stateOf(*command);
@@ -404,6 +428,7 @@ void MainWindow::createHandlers() {
                  this);
          }},
         {cmd::kChordDirectory.id, [this] { chooseDirectoryChord(); }},
+        {cmd::kChordSymbol.id, [this] { typeChordSymbol(); }},
         {cmd::kUserDirectory.id, [this] { runUserDirectoryCommand(this, m_doc); }},
         {cmd::kAddChordToUserDirectory.id, [this] { runAddChordCommand(this, m_doc); }},
         {cmd::kSaveAsHtml.id,

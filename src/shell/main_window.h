@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace melvore {
 
+class ChordSymbolBox;
 class PageView;
 class HelpWindow;
 class MainStatusBar;
@@ -73,6 +74,9 @@ private:
     void createMenus();
     void createToolBar();
     void addChordSizeBox(const Command& command, int comboWidth, int comboFontPixels);
+    void addChordSymbolBox(const Command& command);
+    // Ctrl+L: to the symbol box, on the toolbar shown for it.
+    void typeChordSymbol();
     void finishStartUp();
     void loadUserDirectory();
     // When the document's contents go: at Ctrl+N and at close.
@@ -113,6 +117,7 @@ private:
     MainStatusBar* m_statusBar = nullptr;
     QToolBar* m_toolBar = nullptr;
     QComboBox* m_chordSizeBox = nullptr;
+    ChordSymbolBox* m_symbolBox = nullptr;
     HelpWindow* m_helpWindow = nullptr;
     MenuLetterKeys* m_menuLetterKeys = nullptr;
     std::unique_ptr<PrintCommands> m_printing;

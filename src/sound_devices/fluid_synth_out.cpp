@@ -148,10 +148,10 @@ Result<void> FluidSynthOut::open(int index) {
     }
     makeSynth();
     if (m_synth == nullptr) {
-        return synthFailure("the synthesizer could not start");
+        return synthFailure(kTextSynthesizerDidNotStart.source);
     }
     if (!m_soundFont) {
-        return EdgeError{EdgeErrorKind::MidiFailed, "no General MIDI soundfont is installed"};
+        return EdgeError{EdgeErrorKind::MidiFailed, kTextNoSoundFont.source};
     }
     if (m_driver != nullptr) {
         return {};
@@ -183,7 +183,7 @@ Result<void> FluidSynthOut::open(int index) {
             return {};
         }
     }
-    return synthFailure("no sound output could be opened");
+    return synthFailure(kTextNoSoundOutput.source);
 }
 
 void FluidSynthOut::close() {
@@ -239,10 +239,10 @@ Result<StereoAudio> renderNotes(const std::vector<TimedNote>& notes, std::uint8_
     const std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(
         new_fluid_synth(settings.get()), delete_fluid_synth);
     if (synth == nullptr) {
-        return synthFailure("the synthesizer could not start");
+        return synthFailure(kTextSynthesizerDidNotStart.source);
     }
     if (fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
-        return synthFailure("cannot load the soundfont " + soundFont);
+        return synthFailure(std::string(kTextSoundFontNotLoaded.source) + " " + soundFont);
     }
     fluid_synth_program_change(synth.get(), kChannel, program);
 

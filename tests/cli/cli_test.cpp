@@ -20,8 +20,9 @@ TEST(CliVoicings, ListsTheFingeringsOfADirectoryChordAsJson) {
     const CliRun result = run({"voicings", "--chord", "C", "0", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string& json = result.out;
-    EXPECT_EQ(json.rfind("{\"mask\": 1160, \"flatFlags\": 0, \"name\": \"C major\", \"span\": "
-                         "\"reduced\", \"tuning\": [\"E\", \"A\", \"D\", \"G\", \"B\", \"E\"], "
+    EXPECT_EQ(json.rfind("{\"mask\": 1160, \"flatFlags\": 0, \"name\": \"C major\", \"symbol\": "
+                         "null, \"bass\": null, \"span\": \"reduced\", \"shapes\": \"complete\", "
+                         "\"tuning\": [\"E\", \"A\", \"D\", \"G\", \"B\", \"E\"], "
                          "\"count\": 12, \"voicings\": [{\"frets\": [0, 3, 2, 0, 1, 0], "
                          "\"window\": 0}, ",
                          0),
@@ -59,16 +60,49 @@ TEST(CliVoicings, ListsPlayerShapesWhenAsked) {
     EXPECT_NE(json.out.find("\"voicings\": [{\"frets\": [null, null, 0, 2, 3, 2]"),
               std::string::npos)
         << json.out;
-    // Asked for by name, the complete list is today's list, said to be so.
+    // Asked for by name, the complete list is the list given without --shapes.
     const CliRun complete =
         run({"voicings", "--chord", "C", "0", "--shapes", "complete", "--json"});
     const CliRun plain = run({"voicings", "--chord", "C", "0", "--json"});
-    EXPECT_EQ(plain.out.find("shapes"), std::string::npos);
-    std::string withoutKey = complete.out;
-    const std::string key = " \"shapes\": \"complete\",";
-    ASSERT_NE(withoutKey.find(key), std::string::npos) << complete.out;
-    withoutKey.erase(withoutKey.find(key), key.size());
-    EXPECT_EQ(withoutKey, plain.out);
+    EXPECT_NE(plain.out.find(" \"shapes\": \"complete\","), std::string::npos) << plain.out;
+    EXPECT_EQ(complete.out, plain.out);
+}
+
+TEST(CliSymbols, GiveTheChordOfASymbol) {
+    const CliRun slash = run({"voicings", "--symbol", "C/E", "--json"});
+    ASSERT_EQ(slash.status, 0) << slash.err;
+    EXPECT_NE(slash.out.find("\"name\": \"C major\", \"symbol\": \"C/E\", \"bass\": \"E\","),
+              std::string::npos)
+        << slash.out;
+    EXPECT_NE(slash.out.find("\"mask\": 1160,"), std::string::npos);
+    EXPECT_NE(slash.out.find("\"voicings\": [{\"frets\": [0, 3, 2, 0, 1, 0]"), std::string::npos);
+    // Only C major's fingerings over an E: fewer than its twelve.
+    EXPECT_EQ(slash.out.find("\"count\": 12,"), std::string::npos);
+
+    const CliRun halfDiminished = run({"voicings", "--symbol", "F#m7b5", "--json"});
+    EXPECT_NE(halfDiminished.out.find("\"name\": \"Am6:F#m7th dim 5th:C maj 6th dim 5th\", "
+                                      "\"symbol\": \"F#m7b5\", \"bass\": null,"),
+              std::string::npos)
+        << halfDiminished.out;
+    // Without a slash the fingerings are those of the notes.
+    const CliRun notes = run({"voicings", "--notes", "F# A C E"});
+    EXPECT_EQ(run({"voicings", "--symbol", "F#m7b5"}).out, notes.out);
+
+    EXPECT_EQ(run({"name", "--symbol", "F#m7b5"}).out, "Am6:F#m7th dim 5th:C maj 6th dim 5th\n");
+    EXPECT_EQ(run({"name", "--symbol", "Cadd9", "--json"}).out,
+              "{\"mask\": 1192, \"flatFlags\": 0, \"named\": false, \"name\": \"Cadd9\"}\n");
+    EXPECT_EQ(run({"name", "--json", "--symbol", "Bb7"}).out,
+              run({"name", "--json", "Bb", "D", "F", "Ab"}).out);
+}
+
+TEST(CliSymbols, AnUnknownSymbolNamesTheNearestInOneLine) {
+    for (const char* command : {"voicings", "name"}) {
+        const CliRun result = run({command, "--symbol", "Cmaj8"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  "melvore-cli: unknown chord symbol 'Cmaj8'; nearest: Cmaj, Cmaj7, Cmaj9\n");
+    }
 }
 
 TEST(CliVoicings, ReportsAChordWithoutFingerings) {
@@ -118,6 +152,13 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
         {"voicings", "--mask", "1", "--shapes", "easy"},
         {"voicings", "--mask", "1", "--shapes"},
         {"voicings", "--notes", ""},
+        {"voicings", "--symbol"},
+        {"voicings", "--symbol", "H7"},
+        {"voicings", "--symbol", "C", "--chord", "C", "0"},
+        {"voicings", "--notes", "C E G", "--symbol", "C"},
+        {"voicings", "--symbol", "C", "--symbol", "D"},
+        {"name", "--symbol", "C", "C", "E", "G"},
+        {"name", "--symbol", "C", "--symbol", "D"},
         {"directory", "--long"},
     };
     for (const auto& words : bad) {

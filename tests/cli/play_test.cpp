@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "program_test.h"
 #include "sound_devices/wav_reading.h"
@@ -33,6 +35,23 @@ TEST_F(PlayTest, RendersTheChordIntoAnAudible16BitWavFile) {
     EXPECT_GT(std::abs(peak), 0.05) << "the strum is audible";
 }
 
+TEST_F(PlayTest, PlaysAFingeringOfASymbolsChord) {
+    // The second fingering of C/E, from the third line of what voicings lists.
+    const ProgramRun list = runProgram("voicings --symbol C/E");
+    ASSERT_EQ(list.status, 0) << list.output;
+    std::istringstream lines(list.output);
+    std::string line;
+    for (int row = 0; row < 3; ++row) {
+        std::getline(lines, line);
+    }
+    std::string frets = line.substr(0, line.find("  window"));
+    std::ranges::replace(frets, ' ', ',');
+    const std::string sound = " --duration 100 --separation 10 --wav ";
+    ASSERT_EQ(runProgram("play --symbol C/E --index 2" + sound + out("typed.wav")).status, 0);
+    ASSERT_EQ(runProgram("play --frets " + frets + sound + out("frets.wav")).status, 0);
+    EXPECT_EQ(readWav(out("typed.wav")).left, readWav(out("frets.wav")).left) << frets;
+}
+
 TEST_F(PlayTest, RefusesBadArgumentsWithOneLineAndNoFile) {
     const std::string wav = " --wav " + out("bad.wav");
     for (const std::string& arguments : {
@@ -42,6 +61,8 @@ TEST_F(PlayTest, RefusesBadArgumentsWithOneLineAndNoFile) {
              "play --chord E 0 --device 'No Such Device'" + wav,
              "play --frets x,3,2,0,1,0 --index 2" + wav,
              "play" + wav,
+             "play --symbol Cmaj8" + wav,
+             "play --symbol C --frets x,3,2,0,1,0" + wav,
          }) {
         const ProgramRun run = runProgram(arguments);
         EXPECT_NE(run.status, 0) << arguments;

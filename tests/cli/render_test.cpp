@@ -76,6 +76,16 @@ TEST_F(RenderTest, ChoosesThePage) {
     EXPECT_TRUE(fs::exists(directory / "none.png"));
 }
 
+TEST_F(RenderTest, DrawsTheChordOfASymbol) {
+    // Without a slash a symbol's page is its notes' page; a slash chord's is another.
+    ASSERT_EQ(runProgram("render --symbol F#m7b5 -o " + out("typed.png")).status, 0);
+    ASSERT_EQ(runProgram("render --notes 'F# A C E' -o " + out("notes.png")).status, 0);
+    EXPECT_EQ(fileBytes(directory / "typed.png"), fileBytes(directory / "notes.png"));
+    ASSERT_EQ(runProgram("render --symbol C/E -o " + out("slash.png")).status, 0);
+    ASSERT_EQ(runProgram("render --chord C 0 -o " + out("c.png")).status, 0);
+    EXPECT_NE(fileBytes(directory / "slash.png"), fileBytes(directory / "c.png"));
+}
+
 TEST_F(RenderTest, RejectsBadArgumentsWithOneLine) {
     const std::vector<std::string> bad = {
         "render --chord C 0",
@@ -87,6 +97,8 @@ TEST_F(RenderTest, RejectsBadArgumentsWithOneLine) {
         "render --chord C 0 --shade -o " + out("c.png"),
         "render -o " + out("c.png"),
         "render --mask 1 --chord C 0 -o " + out("c.png"),
+        "render --symbol Cmaj8 -o " + out("c.png"),
+        "render --symbol C --chord C 0 -o " + out("c.png"),
         "render --chord C 0 -o",
     };
     for (const std::string& arguments : bad) {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -122,6 +123,52 @@ private slots:
         // The chord just filed is known from now on.
         QCOMPARE(t.sheet->windowTitle(), QString("Melvore - Mine"));
         QVERIFY(!add->isEnabled());
+    }
+
+    // A known symbol ticks its notes and bass, spelled as typed, and goes with them on OK
+    // while they stay ticked.
+    void aChordSymbolTicksItsNotes() {
+        SheetUnderTest t({});
+        QVERIFY(showAndActivate(*t.sheet));
+        QLineEdit* symbol = t.notes().symbolBox();
+        QCOMPARE(symbol->accessibleName(), QString("Chord symbol"));
+        tick(t.box("A"));
+        symbol->setFocus();
+        QTest::keyClicks(symbol, "Ebm/Db");
+        for (const char* note : {"Eb", "Gb", "Bb", "Db"}) {
+            QVERIFY2(t.box(note)->isChecked(), note);
+        }
+        for (const char* note : {"A", "D#", "F#", "A#", "C#"}) {
+            QVERIFY2(!t.box(note)->isChecked(), note);
+        }
+        QCOMPARE(t.sheet->windowTitle(), QString("Melvore - Eb minor seventh:F#/Gb maj sixth"));
+        QCOMPARE(t.sheet->result().symbol, std::string("Ebm/Db"));
+        // Ticked otherwise, the notes are no longer the symbol's.
+        tick(t.box("A"));
+        QCOMPARE(t.sheet->result().symbol, std::string());
+        tick(t.box("A"));
+        QTest::keyClick(symbol, Qt::Key_Return);
+        QVERIFY(!t.sheet->isVisible());
+        QCOMPARE(t.sheet->result().symbol, std::string("Ebm/Db"));
+        QCOMPARE(t.sheet->result().flatFlags, FlatFlags(kFlatBb | kFlatDb | kFlatEb | kFlatGb));
+    }
+
+    void anUnknownChordSymbolIsNamedOnOk() {
+        SheetUnderTest t({});
+        QVERIFY(showAndActivate(*t.sheet));
+        QLineEdit* symbol = t.notes().symbolBox();
+        symbol->setFocus();
+        QTest::keyClicks(symbol, "Cmaj8");
+        const QString told = messageShownBy([symbol] { QTest::keyClick(symbol, Qt::Key_Return); });
+        QCOMPARE(told, QString("\"Cmaj8\" is not a chord symbol Melvore knows. Nearest: Cmaj, "
+                               "Cmaj7, Cmaj9"));
+        QVERIFY(t.sheet->isVisible());
+        symbol->selectAll();
+        QTest::keyClicks(symbol, "Cmaj7");
+        QTest::keyClick(symbol, Qt::Key_Return);
+        QVERIFY(!t.sheet->isVisible());
+        QCOMPARE(t.sheet->result().mask, NoteMask(8 | 128 | 1024 | 4));
+        QCOMPARE(t.sheet->result().symbol, std::string("Cmaj7"));
     }
 
     void takesSixNotesAndOneBoxOfABlackKey() {

@@ -81,13 +81,13 @@ TEST_F(DocumentTest, UnplayableNotesAreReportedAndNotRecorded) {
     EXPECT_EQ(doc.noteMask(), 0x7F);
     EXPECT_EQ(doc.voicingCount(), 0);
     EXPECT_EQ(doc.chordName(), "");
-    EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{1160});
+    EXPECT_EQ(doc.history().entries(), std::vector<HistoryEntry>{1160});
 }
 
 TEST_F(DocumentTest, NoNotesAreRecordedWithoutAMessage) {
     doc.acceptNotes(0, 0, 1);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{0});
+    EXPECT_EQ(doc.history().entries(), std::vector<HistoryEntry>{0});
     EXPECT_EQ(settings->notesClearPrevious, 1);
 }
 
@@ -285,7 +285,7 @@ TEST_F(DocumentTest, ClearRemovesTheCurrentChordFromTheHistory) {
     doc.chooseDirectoryChord(kRootA, 1, false);
     doc.clear();
     EXPECT_EQ(doc.noteMask(), 1160);
-    EXPECT_EQ(doc.history().entries(), (std::vector<NoteMask>{145, 1160}));
+    EXPECT_EQ(doc.history().entries(), (std::vector<HistoryEntry>{145, 1160}));
     EXPECT_EQ(doc.history().position(), 2);
     doc.clearAll();
     EXPECT_EQ(doc.noteMask(), 0);
@@ -300,7 +300,7 @@ TEST_F(DocumentTest, WithTheHistoryOffClearEmptiesTheChordAndBackStaysOff) {
     EXPECT_TRUE(doc.history().entries().empty());
     doc.chooseDirectoryChord(kRootC, 0, false);
     doc.chooseDirectoryChord(kRootA, 1, false);
-    EXPECT_EQ(doc.history().entries(), std::vector<NoteMask>{137});
+    EXPECT_EQ(doc.history().entries(), std::vector<HistoryEntry>{137});
     EXPECT_FALSE(doc.canGoBack());
     EXPECT_FALSE(doc.canClearHistory());
     doc.clear();

@@ -5,7 +5,7 @@
 namespace melvore {
 namespace {
 
-using Entries = std::vector<NoteMask>;
+using Entries = std::vector<HistoryEntry>;
 
 constexpr NoteMask X = 145, Y = 1160, Z = 2180, W = 585;
 

@@ -154,6 +154,14 @@ wait_for("player shapes checked",
 press(toolbar_button("Player Shapes"))
 view_says("C seventh, page 1 of 3, 23 chords")
 
+# A chord symbol typed into the toolbar's box: a slash chord keeps the fingerings over its bass.
+symbol = need(frame, pyatspi.ROLE_TEXT, "Chord symbol")
+symbol.queryEditableText().setTextContents("C/E")
+symbol.queryComponent().grabFocus()
+subprocess.run(["xdotool", "key", "Return"], check=True)
+view_says("C major, page 1 of 1, 5 chords")
+wait_for("the symbol in the title", lambda: "C/E" in frame.name)
+
 press_and_go_on(menu("Options..."))
 options = dialog("Options")
 tabs = need(options, pyatspi.ROLE_PAGE_TAB_LIST, "Display")

@@ -247,6 +247,38 @@ TEST(HtmlPageReaderTest, LoadsBackWhatTheWriterWrote) {
     }
 }
 
+// Player shapes may let an open string ring in a frame drawn from fret 2 up, which the
+// position word cannot hold.
+TEST(HtmlPageReaderTest, OpenStringsAboveTheNutLoadBack) {
+    const std::vector<ScratchPadEntry> chords = {
+        entry({0, 0, 9, 9, 7, 0}, 7),     // E shape at the 7th fret, open strings ringing
+        entry({0, 1, 0, 2, 3, kX}, 0),    // from the nut: nothing to add
+        entry({0, 3, 4, 5, kX, kX}, 3),   // open 1st string in a frame from fret 3
+        entry({kX, 2, 2, 2, 0, kX}, 2)};  // open 5th string in a frame from fret 2
+    const std::string text = writePage(padPage(chords), kGrid);
+    EXPECT_EQ(between(text, "mv_open\" content=\"", "\""), "23000110");
+    EXPECT_EQ(between(text, "info1\" content=\"028", "\""),
+              "07029001BB4B4B000000"  // the open strings have place 0 and their notes
+              "01046511H5BF5B000000"
+              "03008D01HHF48B000000"
+              "02004901H1B16H000000");
+    const LoadedPage loaded = load(text);
+    ASSERT_EQ(loaded.entries.size(), chords.size());
+    for (std::size_t i = 0; i < chords.size(); ++i) {
+        EXPECT_EQ(loaded.entries[i].stringFret, chords[i].stringFret) << "entry " << i;
+    }
+    EXPECT_EQ(writePage(padPage(loaded.entries), kGrid), text) << "a second save is the same";
+}
+
+TEST(HtmlPageReaderTest, TheOpenStringsMetaNeverOverridesAPlayedString) {
+    const std::string page = writePage(padPage({entry({5, 5, 6, 7, 7, 5}, 5)}), kGrid);
+    EXPECT_EQ(page.find("mv_open"), std::string::npos) << "written only when needed";
+    std::string withMeta = page;
+    withMeta.insert(withMeta.find("</head>"), "<meta name=\"mv_open\" content=\"3FZZ\">\r\n");
+    EXPECT_EQ(load(withMeta).entries.at(0).stringFret,
+              (std::array<std::uint16_t, 6>{5, 5, 6, 7, 7, 5}));
+}
+
 TEST(HtmlPageWriterTest, ControlCharactersInTitlesAreWrittenAsSpaces) {
     HtmlPage page = padPage({entry({0, 1, 0, 2, 3, kX}, 0, "G\nseventh", "\r\x01\xC2\x85")});
     page.pageTitle = "My\r\nSongs";

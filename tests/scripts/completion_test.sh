@@ -51,6 +51,8 @@ check "melvore-cli voicings --span r" reduced regular
 check "melvore-cli render --size " 3 4 5 6 ! 7
 check "melvore-cli render --chord C 0 -" -o --page --fretboard --no-colour ! --pdf
 check "melvore-cli voicings --mask " ! --json
+check "melvore-cli voicings --symbol " C F# Bb ! --json
+check "melvore-cli print -" --chord ! --symbol
 check "melvore-cli render -o $scratch/" "$scratch/pad.json" "$scratch/page.html"
 check "melvore-cli html read $scratch/pa" "$scratch/page.html" "$scratch/pad.json"
 check "melvore-cli print --scratchpad $scratch/pad" "$scratch/pad.json"

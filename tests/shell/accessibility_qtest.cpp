@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "dialogs/note_diagram_input.h"
@@ -67,12 +69,20 @@ private slots:
         QCOMPARE(accessibleText(directory, QAccessible::Name), QString("Chord Directory"));
         QWidget* fretboard = toolBar->widgetForAction(m_window->action(cmd::kFretboard));
         QCOMPARE(accessibleText(fretboard, QAccessible::Name), QString("Fretboard"));
+        QCOMPARE(accessibleText(toolBar->findChild<QLineEdit*>(), QAccessible::Name),
+                 QString("Chord symbol"));
         // On Linux a combo box is named by its value and labelled through a relation.
         QAccessibleInterface* sizeBox =
             QAccessible::queryAccessibleInterface(toolBar->findChild<QComboBox*>());
         const auto labels = sizeBox->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Size"));
+        // A window too narrow for the toolbar shows a button with the tools that do not fit.
+        m_window->resize(160, m_window->height());
+        QCoreApplication::processEvents();
+        auto* more = toolBar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY(more != nullptr && more->isVisibleTo(m_window));
+        QCOMPARE(unnamedControls(m_window), QStringList());
     }
 
     void everyControlOfTheDialogsIsNamed_data() { melvore::test::addDialogCommandRows(); }

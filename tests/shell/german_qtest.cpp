@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,11 +107,15 @@ private slots:
         QVERIFY(openWindow());
         QStringList tabs;
         QStringList buttons;
+        bool inView = false;
         const NextDialog read([&](QDialog& dialog) {
             auto* pages = dialog.findChild<QTabWidget*>();
             for (int page = 0; pages != nullptr && page < pages->count(); ++page) {
                 tabs << pages->tabText(page);
             }
+            // The longer German captions all stay in view.
+            const QTabBar* bar = pages == nullptr ? nullptr : pages->tabBar();
+            inView = bar != nullptr && bar->tabRect(bar->count() - 1).right() < bar->width();
             for (auto* button : dialog.findChildren<QAbstractButton*>()) {
                 buttons << button->text();
             }
@@ -120,6 +125,7 @@ private slots:
         QVERIFY(read.passed());
         QCOMPARE(tabs, (QStringList{"Anzeige", "Allgemein", "Stimmung", "Notizblock", "HTML",
                                     "Klang", "MIDI-Ausgang"}));
+        QVERIFY(inView);
         for (const char* button : {"OK", "Abbrechen", "&Übernehmen"}) {
             QVERIFY2(buttons.contains(button), qPrintable(buttons.join(", ")));
         }
@@ -158,6 +164,11 @@ private slots:
     void theCoresTextsAreGerman() {
         QCOMPARE(userMessage({EdgeErrorKind::FileWrite, "/tmp/x"}),
                  std::string("Fehler beim Schreiben der Datei\n/tmp/x"));
+        // The library's own reason stays as the library gives it.
+        QCOMPARE(
+            userMessage({EdgeErrorKind::MidiFailed, "no sound output could be opened: Failed"}),
+            std::string("MIDI: Das Gerät ist ausgefallen.\nkeine Tonausgabe konnte geöffnet "
+                        "werden: Failed"));
     }
 
     // The guide a German reader opens speaks of the menu items by their German names.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,16 +132,19 @@ private slots:
                 order << "-";
             } else if (qobject_cast<QToolButton*>(widget) != nullptr) {
                 order << action->iconText();
+            } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+                order << "[symbol box]";
             } else {
                 order << (qobject_cast<QComboBox*>(widget) != nullptr ? "[size box]" : "[gap]");
             }
         }
         QCOMPARE(order.join(" | "),
-                 QString("Back | Forward | - | Melvore | Chord Directory | - | Fretboard | "
-                         "Scratch Pad | Reduced Span | Player Shapes | - | Cut from Scratch Pad | "
-                         "Copy to Scratch Pad | Copy to Clipboard | - | Clear | [gap] | "
-                         "[size box] | - | Print | Print Preview | - | First Page | "
-                         "Previous Page | Next Page | Last Page | - | About Melvore | Help"));
+                 QString("Back | Forward | - | Melvore | Chord Directory | [symbol box] | - | "
+                         "Fretboard | Scratch Pad | Reduced Span | Player Shapes | - | "
+                         "Cut from Scratch Pad | Copy to Scratch Pad | Copy to Clipboard | - | "
+                         "Clear | [gap] | [size box] | - | Print | Print Preview | - | "
+                         "First Page | Previous Page | Next Page | Last Page | - | "
+                         "About Melvore | Help"));
         auto* sizeBox = toolBar->findChild<QComboBox*>();
         QVERIFY(sizeBox != nullptr);
         QStringList items;
