@@ -1,8 +1,8 @@
 // Feeds arbitrary command lines to melvore-cli, with every command it has: words are separated
 // by NUL bytes. The commands run in a work folder of their own, emptied before each line, which
-// holds a scratch pad, a page and a user directory for them to read; a line that names a path
-// outside it is not run, so that nothing is written elsewhere, apart from /proc/self/mem, a file
-// whose every read fails. The sound module is looked for in
+// holds a scratch pad, a page, a user directory and a chord sheet for them to read; a line that
+// names a path outside it is not run, so that nothing is written elsewhere, apart from
+// /proc/self/mem, a file whose every read fails. The sound module is looked for in
 // an empty folder: "play" and "devices" fail after their arguments are taken, and nothing sounds.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "cli_drawing/drawing_module.h"
 #include "cli_drawing/gui_application.h"
 #include "cli_program/drawing_commands.h"
+#include "cli_program/sheet_file_commands.h"
 #include "cli_program/sound_commands.h"
 
 namespace {
@@ -32,6 +33,7 @@ const char* const kFixtures[][2] = {
     {"scratch_pad_json/three_chords.json", "pad.json"},
     {"html_page/scratch_pad", "page.html"},
     {"user_directory/written", "UserDir.mv"},
+    {"chordpro_sheet/song.cho", "sheet.cho"},
 };
 
 void setUpFolders() {
@@ -80,6 +82,8 @@ melvore::cli::CommandTable allCommands() {
     }
     commands.emplace("play", playCommand());
     commands.emplace("devices", devicesCommand());
+    commands.emplace("export", exportCommand());
+    commands.emplace("import", importCommand());
     return commands;
 }
 

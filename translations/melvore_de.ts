@@ -15,6 +15,91 @@ für die gewählte Spannweite</translation>
     </message>
 </context>
 <context>
+    <name>ChordProSheet</name>
+    <message>
+        <source>the directive has no closing brace</source>
+        <translation>der Befehl hat keine schließende Klammer</translation>
+    </message>
+    <message>
+        <source>the chord has no name</source>
+        <translation>der Akkord hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the chord gives no frets</source>
+        <translation>der Akkord nennt keine Bünde</translation>
+    </message>
+    <message>
+        <source>the chord does not give six frets</source>
+        <translation>der Akkord nennt nicht sechs Bünde</translation>
+    </message>
+    <message>
+        <source>a fret is neither a number nor x</source>
+        <translation>ein Bund ist weder eine Zahl noch x</translation>
+    </message>
+    <message>
+        <source>base-fret is not a number from 1 to 15</source>
+        <translation>base-fret ist keine Zahl von 1 bis 15</translation>
+    </message>
+    <message>
+        <source>the chord does not give six fingers</source>
+        <translation>der Akkord nennt nicht sechs Finger</translation>
+    </message>
+    <message>
+        <source>the chord holds a word no chord definition has</source>
+        <translation>der Akkord enthält ein Wort, das keine Akkorddefinition kennt</translation>
+    </message>
+    <message>
+        <source>the frets span more than a chord frame shows</source>
+        <translation>die Bünde reichen weiter, als ein Griffbild zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>ChordSheet</name>
+    <message>
+        <source>The file holds no chord the Scratch Pad can take; the Scratch Pad is left as it was.</source>
+        <translation>Die Datei enthält keinen Akkord, den der Notizblock aufnehmen kann; der Notizblock bleibt, wie er war.</translation>
+    </message>
+    <message>
+        <source>The file holds more than 36 chords; the Scratch Pad took the first 36.</source>
+        <translation>Die Datei enthält mehr als 36 Akkorde; der Notizblock hat die ersten 36 aufgenommen.</translation>
+    </message>
+    <message>
+        <source>These lines were skipped:</source>
+        <translation>Diese Zeilen wurden übersprungen:</translation>
+    </message>
+    <message>
+        <source>Line %i: </source>
+        <translation>Zeile %i: </translation>
+    </message>
+    <message>
+        <source>... and %i more lines</source>
+        <translation>... und %i weitere Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>ChordSheetUi</name>
+    <message>
+        <source>ChordPro files (*.cho *.chopro *.chordpro *.crd)</source>
+        <translation>ChordPro-Dateien (*.cho *.chopro *.chordpro *.crd)</translation>
+    </message>
+    <message>
+        <source>MusicXML files (*.musicxml *.xml)</source>
+        <translation>MusicXML-Dateien (*.musicxml *.xml)</translation>
+    </message>
+    <message>
+        <source>Export Chords</source>
+        <translation>Akkorde exportieren</translation>
+    </message>
+    <message>
+        <source>Import ChordPro Chords</source>
+        <translation>ChordPro-Akkorde importieren</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;Load HTML to Scratch Pad</source>
@@ -447,6 +532,22 @@ für die gewählte Spannweite</translation>
     <message>
         <source>Draw chord diagrams and the fretboard mirrored, for left-handed players</source>
         <translation>Griffbilder und Griffbrett gespiegelt zeichnen, für Linkshänder</translation>
+    </message>
+    <message>
+        <source>&amp;Import ChordPro Chords...</source>
+        <translation>ChordPro-Akkorde &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Replace the Scratch Pad by the chords of a ChordPro file</source>
+        <translation>Den Notizblock durch die Akkorde einer ChordPro-Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chords...</source>
+        <translation>Akkorde e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Write the chords as a ChordPro or MusicXML sheet</source>
+        <translation>Die Akkorde als ChordPro- oder MusicXML-Blatt schreiben</translation>
     </message>
     <message>
         <source>Show the chord of a chord symbol such as F#m7b5 or C/E</source>

@@ -8,6 +8,7 @@
 #include "cli/chord_request.h"
 #include "cli/console_ui.h"
 #include "cli/pad_json.h"
+#include "cli/text_file.h"
 #include "cli/write_failure.h"
 #include "cli_drawing/gui_application.h"
 #include "document/chord_document.h"
@@ -125,15 +126,6 @@ SettingsRecord userSettings() {
     return record;
 }
 
-std::string readWholeFile(const std::string& path) {
-    QtTextFiles files;
-    Result<std::string> text = files.read(path);
-    if (!text) {
-        throw CommandFailed(userMessage(text.error()) + ": " + path);
-    }
-    return text.value();
-}
-
 void showChord(ChordDocument& doc, Settings& settings, const WriteRequest& request) {
     const bool noChord = request.chord.notes && request.chord.notes->mask == 0;
     if (noChord) {
@@ -150,7 +142,7 @@ void runWrite(Arguments& arguments, std::ostream& err) {
     const WriteRequest request = parseWrite(arguments);
     std::optional<LoadedPage> pad;
     if (!request.padFile.empty()) {
-        pad = padFromJson(readWholeFile(request.padFile));
+        pad = padFromJson(readTextFile(QtTextFiles(), request.padFile));
     }
     const std::unique_ptr<QGuiApplication> application = guiApplication();
     SettingsRecord record = userSettings();

@@ -7,9 +7,6 @@
 
 namespace melvore {
 
-namespace {
-
-// A fingering of the chord display as the page records it.
 ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags) {
     ScratchPadEntry chord;
     for (int string = 0; string < kStringCount; ++string) {
@@ -20,6 +17,33 @@ ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags) {
     chord.flatFlags = flatFlags;
     return chord;
 }
+
+std::vector<ScratchPadEntry> currentPageChords(const ChordDocument& doc) {
+    std::vector<ScratchPadEntry> chords;
+    const int perPage = doc.chordSize().chordsPerRow * doc.chordSize().chordsPerRow;
+    const int first = doc.currentPage() * perPage;
+    for (int row = first; row < std::min(first + perPage, doc.voicingCount()); ++row) {
+        chords.push_back(displayedChord(doc.voicing(row), doc.flatFlags()));
+    }
+    return chords;
+}
+
+void replaceScratchPad(ChordDocument& doc, const LoadedPage& loaded, const std::string& pagePath) {
+    doc.changeScratchPad(
+        [&](ScratchPad& pad) {
+            pad.clear();
+            for (const ScratchPadEntry& entry : loaded.entries) {
+                pad.append(entry);
+            }
+            pad.setPageTitle(loaded.pageTitle);
+            pad.setEditPageTitle(loaded.pageTitle);
+            pad.setLoadedName(loaded.loadedName);
+            pad.setPagePath(pagePath);
+        },
+        ScratchPadEditKind::PageLoaded);
+}
+
+namespace {
 
 HtmlPageKind kindOf(const ChordDocument& doc) {
     if (doc.scratchPadMode()) {
@@ -51,15 +75,10 @@ HtmlPage htmlPageOf(const ChordDocument& doc, const SettingsRecord& settings,
             page.chords.assign(entries.begin(), entries.end());
             break;
         }
-        case HtmlPageKind::ChordDisplay: {
+        case HtmlPageKind::ChordDisplay:
             page.pageTitle = doc.chordName();
-            const int perPage = page.chordsPerRow * page.chordsPerRow;
-            const int first = doc.currentPage() * perPage;
-            for (int row = first; row < std::min(first + perPage, doc.voicingCount()); ++row) {
-                page.chords.push_back(displayedChord(doc.voicing(row), doc.flatFlags()));
-            }
+            page.chords = currentPageChords(doc);
             break;
-        }
         case HtmlPageKind::Fretboard:
             page.pageTitle = doc.chordName();
             break;
@@ -103,19 +122,7 @@ std::optional<std::string> loadPage(ChordDocument& doc, const TextFiles& files,
     if (const auto* refusal = std::get_if<PageRefusal>(&reading.value())) {
         return refusalText(*refusal);
     }
-    const LoadedPage& loaded = std::get<LoadedPage>(reading.value());
-    doc.changeScratchPad(
-        [&](ScratchPad& pad) {
-            pad.clear();
-            for (const ScratchPadEntry& entry : loaded.entries) {
-                pad.append(entry);
-            }
-            pad.setPageTitle(loaded.pageTitle);
-            pad.setEditPageTitle(loaded.pageTitle);
-            pad.setLoadedName(loaded.loadedName);
-            pad.setPagePath(path);
-        },
-        ScratchPadEditKind::PageLoaded);
+    replaceScratchPad(doc, std::get<LoadedPage>(reading.value()), path);
     return std::nullopt;
 }
 

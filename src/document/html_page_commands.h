@@ -5,12 +5,25 @@
 
 #include "core/result.h"
 #include "files/html_page.h"
+#include "files/html_page_reader.h"
 #include "files/text_files.h"
+#include "music/voicing_finder.h"
 
 namespace melvore {
 
 class ChordDocument;
 struct SettingsRecord;
+
+// A fingering of the chord display as a page records it: an entry without titles or finger
+// data, spelled with `flatFlags`.
+ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags);
+
+// The fingerings of the chord display's current page, as a page records them.
+std::vector<ScratchPadEntry> currentPageChords(const ChordDocument& doc);
+
+// The scratch pad becomes the loaded page whole, a change Undo takes back; `pagePath` is the
+// page Save writes from now on (none: Save asks for one).
+void replaceScratchPad(ChordDocument& doc, const LoadedPage& loaded, const std::string& pagePath);
 
 // The page Save As HTML writes for what the document shows: the scratch pad, the current page
 // of the chord display, or the fretboard. `pdfBaseName` names the PDF the page embeds.

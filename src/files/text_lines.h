@@ -8,9 +8,10 @@ namespace melvore {
 
 // Line ends of the program's text files. Writers end each line themselves, because the files
 // mix them: the user directory file ends its two header lines with CR LF and every entry line
-// with CR CR LF; an HTML page ends every line with CR LF.
+// with CR CR LF; an HTML page ends every line with CR LF; chord sheets end theirs with LF.
 inline constexpr std::string_view kCrLf = "\r\n";
 inline constexpr std::string_view kCrCrLf = "\r\r\n";
+inline constexpr std::string_view kLf = "\n";
 
 // Appends `line` and its end to `text`.
 void appendLine(std::string& text, std::string_view line, std::string_view end = kCrLf);

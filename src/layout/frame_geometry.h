@@ -6,6 +6,7 @@
 #include "layout/dot_marks.h"
 #include "layout/logical_units.h"
 #include "layout/screen_dpi.h"
+#include "scratchpad/scratch_pad.h"
 
 namespace melvore {
 
@@ -80,15 +81,6 @@ LPoint baseFretAt(LPoint origin, int u, const ScreenDpi& dpi);
 TextPlace baseFretPlace(LPoint origin, int u, bool leftHanded, const ScreenDpi& dpi);
 std::string baseFretLabel(int baseFret);
 
-// The scratch pad's X marks and finger numbers packed in one word:
-//   bits 0..5          X mark of strings 0..5
-//   bits 6+3i..8+3i    finger of string i: 0 none, 1..4 fingers, 5 thumb
-inline bool xMarked(std::uint32_t fingerWord, int string) {
-    return ((fingerWord >> string) & 1) != 0;
-}
-inline int fingerOf(std::uint32_t fingerWord, int string) {
-    return static_cast<int>((fingerWord >> (6 + 3 * string)) & 7);
-}
 // "1".."4", "T" for the thumb, nothing for 0, 6 and 7.
 std::string fingerText(int finger);
 

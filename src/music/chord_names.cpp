@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "music/chord_types.h"
 #include "music/spelled_notes.h"
 #include "resources/strings.h"
 
@@ -406,6 +407,25 @@ NoteMask builtInChordRoots(NoteMask mask) {
         at = colon == std::string_view::npos ? names->size() : colon + 1;
     }
     return roots;
+}
+
+std::optional<ChordReading> firstChordReading(NoteMask mask) {
+    const auto names = builtInChordName(mask);
+    if (!names) {
+        return std::nullopt;
+    }
+    std::size_t length = 0;
+    const SpelledNote* spelled = leadingSpelledNote(*names, length);
+    if (spelled == nullptr) {
+        return std::nullopt;
+    }
+    const int root = noteIndexOf(spelled->noteBit);
+    for (int type = 0; type < kChordTypeCount; ++type) {
+        if (chordMask(root, type) == mask) {
+            return ChordReading{root, type};
+        }
+    }
+    return std::nullopt;
 }
 
 bool chordNameOf(NoteMask mask, std::span<const UserChord> userChords, std::string& names) {

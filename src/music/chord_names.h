@@ -18,6 +18,16 @@ std::optional<std::string_view> builtInChordName(NoteMask mask);
 // The roots of the built-in readings of a set of notes; 0 for a set no reading knows.
 NoteMask builtInChordRoots(NoteMask mask);
 
+// The root (a note index) and chord type (0..36) of the reading a set's built-in name begins
+// with; nothing for a set no reading knows.
+struct ChordReading {
+    int rootIndex;
+    int type;
+
+    bool operator==(const ChordReading&) const = default;
+};
+std::optional<ChordReading> firstChordReading(NoteMask mask);
+
 // Names a set of notes: the built-in readings, or else the names of up to three user chords
 // with exactly these notes. When neither knows the set, `names` becomes "No chord id found"
 // and the result is false.

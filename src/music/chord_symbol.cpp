@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 #include "music/spelled_notes.h"
 
@@ -17,57 +16,49 @@ struct Quality {
     NoteMask notes;
 };
 
-constexpr NoteMask above(std::initializer_list<int> intervals) {
-    NoteMask notes = 0;
-    for (const int interval : intervals) {
-        notes |= noteBitOf(interval);
-    }
-    return notes;
-}
-
 // clang-format off
 constexpr std::array kQualities = {
-    Quality{"|maj|M", above({0, 4, 7})},
-    Quality{"m|min|-", above({0, 3, 7})},
-    Quality{"sus|sus4", above({0, 5, 7})},
-    Quality{"sus2", above({0, 2, 7})},
-    Quality{"aug|+|+5", above({0, 4, 8})},
-    Quality{"5", above({0, 7})},
-    Quality{"dim", above({0, 3, 6})},
-    Quality{"-5", above({0, 4, 6})},
-    Quality{"6", above({0, 4, 7, 9})},
-    Quality{"6+5|6#5", above({0, 4, 8, 9})},
-    Quality{"6/9|69|9/6", above({0, 2, 4, 7, 9})},
-    Quality{"m6", above({0, 3, 7, 9})},
-    Quality{"m6/9|m69|m9/6", above({0, 2, 3, 7, 9})},
-    Quality{"6-5|6b5", above({0, 4, 6, 9})},
-    Quality{"add9|add2", above({0, 2, 4, 7})},
-    Quality{"madd9", above({0, 2, 3, 7})},
-    Quality{"7", above({0, 4, 7, 10})},
-    Quality{"m7|min7|-7", above({0, 3, 7, 10})},
-    Quality{"m#7|mM7|mmaj7", above({0, 3, 7, 11})},
-    Quality{"m7b5|m7-5|ø|ø7", above({0, 3, 6, 10})},
-    Quality{"7sus|7sus4", above({0, 5, 7, 10})},
-    Quality{"dim7|o7|°7", above({0, 3, 6, 9})},
-    Quality{"7#5|7+5|aug7|+7", above({0, 4, 8, 10})},
-    Quality{"7b5|7-5", above({0, 4, 6, 10})},
-    Quality{"maj7|M7|ma7|Δ|Δ7", above({0, 4, 7, 11})},
-    Quality{"7b9|7-9", above({0, 1, 4, 7, 10})},
-    Quality{"7#9|7+9", above({0, 3, 4, 7, 10})},
-    Quality{"7b9#5|7#5b9|7-9/+5|7-9+5", above({0, 1, 4, 8, 10})},
-    Quality{"9", above({0, 2, 4, 7, 10})},
-    Quality{"m9b5|m9-5", above({0, 2, 3, 6, 10})},
-    Quality{"m9", above({0, 2, 3, 7, 10})},
-    Quality{"9#5|9+5|aug9", above({0, 2, 4, 8, 10})},
-    Quality{"9b5|9-5", above({0, 2, 4, 6, 10})},
-    Quality{"maj9|M9|Δ9", above({0, 2, 4, 7, 11})},
-    Quality{"9#11", above({0, 2, 4, 6, 7, 10})},
-    Quality{"mmaj9|mM9|m9#7", above({0, 2, 3, 7, 11})},
-    Quality{"11", above({0, 2, 5, 7, 10})},
-    Quality{"m11", above({0, 3, 5, 7, 10})},
-    Quality{"13", above({0, 2, 4, 7, 9, 10})},
-    Quality{"13b9|13-9", above({0, 1, 4, 7, 9, 10})},
-    Quality{"13b9b5|13-9/-5|13b5b9", above({0, 1, 4, 6, 9, 10})},
+    Quality{"|maj|M", notesAbove({0, 4, 7})},
+    Quality{"m|min|-", notesAbove({0, 3, 7})},
+    Quality{"sus|sus4", notesAbove({0, 5, 7})},
+    Quality{"sus2", notesAbove({0, 2, 7})},
+    Quality{"aug|+|+5", notesAbove({0, 4, 8})},
+    Quality{"5", notesAbove({0, 7})},
+    Quality{"dim", notesAbove({0, 3, 6})},
+    Quality{"-5", notesAbove({0, 4, 6})},
+    Quality{"6", notesAbove({0, 4, 7, 9})},
+    Quality{"6+5|6#5", notesAbove({0, 4, 8, 9})},
+    Quality{"6/9|69|9/6", notesAbove({0, 2, 4, 7, 9})},
+    Quality{"m6", notesAbove({0, 3, 7, 9})},
+    Quality{"m6/9|m69|m9/6", notesAbove({0, 2, 3, 7, 9})},
+    Quality{"6-5|6b5", notesAbove({0, 4, 6, 9})},
+    Quality{"add9|add2", notesAbove({0, 2, 4, 7})},
+    Quality{"madd9", notesAbove({0, 2, 3, 7})},
+    Quality{"7", notesAbove({0, 4, 7, 10})},
+    Quality{"m7|min7|-7", notesAbove({0, 3, 7, 10})},
+    Quality{"m#7|mM7|mmaj7", notesAbove({0, 3, 7, 11})},
+    Quality{"m7b5|m7-5|ø|ø7", notesAbove({0, 3, 6, 10})},
+    Quality{"7sus|7sus4", notesAbove({0, 5, 7, 10})},
+    Quality{"dim7|o7|°7", notesAbove({0, 3, 6, 9})},
+    Quality{"7#5|7+5|aug7|+7", notesAbove({0, 4, 8, 10})},
+    Quality{"7b5|7-5", notesAbove({0, 4, 6, 10})},
+    Quality{"maj7|M7|ma7|Δ|Δ7", notesAbove({0, 4, 7, 11})},
+    Quality{"7b9|7-9", notesAbove({0, 1, 4, 7, 10})},
+    Quality{"7#9|7+9", notesAbove({0, 3, 4, 7, 10})},
+    Quality{"7b9#5|7#5b9|7-9/+5|7-9+5", notesAbove({0, 1, 4, 8, 10})},
+    Quality{"9", notesAbove({0, 2, 4, 7, 10})},
+    Quality{"m9b5|m9-5", notesAbove({0, 2, 3, 6, 10})},
+    Quality{"m9", notesAbove({0, 2, 3, 7, 10})},
+    Quality{"9#5|9+5|aug9", notesAbove({0, 2, 4, 8, 10})},
+    Quality{"9b5|9-5", notesAbove({0, 2, 4, 6, 10})},
+    Quality{"maj9|M9|Δ9", notesAbove({0, 2, 4, 7, 11})},
+    Quality{"9#11", notesAbove({0, 2, 4, 6, 7, 10})},
+    Quality{"mmaj9|mM9|m9#7", notesAbove({0, 2, 3, 7, 11})},
+    Quality{"11", notesAbove({0, 2, 5, 7, 10})},
+    Quality{"m11", notesAbove({0, 3, 5, 7, 10})},
+    Quality{"13", notesAbove({0, 2, 4, 7, 9, 10})},
+    Quality{"13b9|13-9", notesAbove({0, 1, 4, 7, 9, 10})},
+    Quality{"13b9b5|13-9/-5|13b5b9", notesAbove({0, 1, 4, 6, 9, 10})},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,15 @@ inline constexpr FlatFlags kFlatGb = 64;
 
 constexpr NoteBit noteBitOf(int noteIndex) {
     return static_cast<NoteBit>(1u << noteIndex);
+}
+
+// The set of the notes 0..11 semitones above a root at note index 0 (A).
+constexpr NoteMask notesAbove(std::initializer_list<int> intervals) {
+    NoteMask notes = 0;
+    for (const int interval : intervals) {
+        notes |= noteBitOf(interval);
+    }
+    return notes;
 }
 
 // The index of the single set bit 0..11, or -1 when the value is not a note bit.

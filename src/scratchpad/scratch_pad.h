@@ -25,6 +25,18 @@ struct ScratchPadEntry {
     bool operator==(const ScratchPadEntry&) const = default;
 };
 
+// The parts of a fingerWord: the X mark and the finger of string 0..5, and the bits that give a
+// string a finger (0..7).
+inline bool xMarked(std::uint32_t fingerWord, int string) {
+    return ((fingerWord >> string) & 1) != 0;
+}
+inline int fingerOf(std::uint32_t fingerWord, int string) {
+    return static_cast<int>((fingerWord >> (6 + 3 * string)) & 7);
+}
+inline std::uint32_t fingerBits(int string, int finger) {
+    return (static_cast<std::uint32_t>(finger) & 7) << (6 + 3 * string);
+}
+
 // The user's collection of up to 36 annotated fingerings, and its page title.
 class ScratchPad {
 public:

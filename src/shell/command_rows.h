@@ -22,6 +22,23 @@ MELVORE_COMMAND(kSaveAsHtml, {
     },
 })
 
+MELVORE_COMMAND(kImportChordPro, {
+    .id = 32830,
+    .menu = {MainMenu::File, QT_TRANSLATE_NOOP("Command", "&Import ChordPro Chords...")},
+    .prompt = QT_TRANSLATE_NOOP("Command",
+                                "Replace the Scratch Pad by the chords of a ChordPro file"),
+    .enabled = inScratchPad,
+})
+
+MELVORE_COMMAND(kExportChords, {
+    .id = 32831,
+    .menu = {MainMenu::File, QT_TRANSLATE_NOOP("Command", "&Export Chords..."), true},
+    .prompt = QT_TRANSLATE_NOOP("Command", "Write the chords as a ChordPro or MusicXML sheet"),
+    .enabled = [](const ChordDocument& doc) {
+        return !doc.scratchPad().empty() || doc.voicingCount() != 0;
+    },
+})
+
 MELVORE_COMMAND(kPrint, {
     .id = 57607,
     .menu = {MainMenu::File, QT_TRANSLATE_NOOP("Command", "&Print...")},

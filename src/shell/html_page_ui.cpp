@@ -15,20 +15,13 @@
 #include "platform/qt_text_files.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
+#include "shell/file_choice.h"
 
 namespace melvore {
 
 namespace {
 
-// The file the user chose in a file dialog; none on Cancel.
-std::optional<QString> chooseFile(QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix("html");
-    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().first();
-}
+constexpr const char* kPageSuffix = "html";
 
 // The PDF a page shows: the page's name with ".pdf", beside it.
 QString pdfBeside(const QString& page) {
@@ -120,7 +113,7 @@ std::optional<std::string> runSaveAsHtml(QWidget* parent, ChordDocument& doc,
                            QCoreApplication::translate("HtmlPageUi", "All Files (*)")});
     dialog.selectFile(QString::fromStdString(suggestedPageName(doc)) + ".html");
     // As the file dialog's own question does, No goes back to choosing a name.
-    while (const std::optional<QString> path = chooseFile(dialog)) {
+    while (const std::optional<QString> path = chooseFile(dialog, kPageSuffix)) {
         if (mayReplace(parent, title, doc, *path)) {
             return writePage(doc, settings, faces, *path, !pdfIsThePage(*path));
         }
@@ -148,7 +141,7 @@ std::optional<std::string> runLoadHtml(QWidget* parent, ChordDocument& doc) {
     dialog.setNameFilters({QCoreApplication::translate("HtmlPageUi", "HTML Files (*.html *.htm)"),
                            QCoreApplication::translate("HtmlPageUi", "SHTML Files (*.shtml)"),
                            QCoreApplication::translate("HtmlPageUi", "All Files (*)")});
-    const std::optional<QString> path = chooseFile(dialog);
+    const std::optional<QString> path = chooseFile(dialog, kPageSuffix);
     if (!path) {
         return std::nullopt;
     }

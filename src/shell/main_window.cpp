@@ -30,6 +30,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_io.h"
 #include "shell/about_command.h"
+#include "shell/chord_sheet_ui.h"
 #include "shell/chord_symbol_box.h"
 #include "shell/command_table.h"
 #include "shell/help_window.h"
@@ -435,6 +436,8 @@ void MainWindow::createHandlers() {
         {cmd::kSave.id,
          [this] { warnIfAny(runSaveHtml(this, m_doc, m_settings.record(), m_view->faces())); }},
         {cmd::kLoadHtml.id, [this] { warnIfAny(runLoadHtml(this, m_doc)); }},
+        {cmd::kExportChords.id, [this] { warnIfAny(runExportChords(this, m_doc)); }},
+        {cmd::kImportChordPro.id, [this] { importChordPro(); }},
         {cmd::kViewToolbar.id, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); }},
         {cmd::kViewStatusBar.id, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); }},
         {cmd::kChordDisplay.id, [&doc] { doc.toggleChordDisplay(); }},
@@ -475,6 +478,14 @@ void MainWindow::createHandlers() {
              }
          }},
     };
+}
+
+void MainWindow::importChordPro() {
+    if (const std::optional<ChordProImport> imported = runImportChordPro(this, m_doc);
+        imported && !imported->report.empty()) {
+        showMessage(imported->report,
+                    imported->replaced ? QMessageBox::Information : QMessageBox::Warning);
+    }
 }
 
 void MainWindow::chooseDirectoryChord() {

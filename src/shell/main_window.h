@@ -91,6 +91,8 @@ private:
     CommandState stateOf(const Command& command) const;
 
     void chooseDirectoryChord();
+    // Import ChordPro Chords, then what it has to tell: skipped lines, or why nothing was read.
+    void importChordPro();
     void chooseChordSize();
     void chooseLanguage();
     void startNewDocument();

@@ -31,6 +31,8 @@ const std::vector<Writer>& writers() {
         {"print --chord C 0 -o DIR/p.pdf", {"p.pdf"}},
         {"html write --chord C 0 --pdf -o DIR/page.html", {"page.html", "page.pdf"}},
         {"play --chord E 0 --duration 100 --wav DIR/e.wav", {"e.wav"}},
+        {"export --chordpro --chord C 0 -o DIR/c.cho", {"c.cho"}},
+        {"export --musicxml --chord C 0 -o DIR/c.musicxml", {"c.musicxml"}},
     };
     return all;
 }

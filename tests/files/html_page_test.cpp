@@ -7,18 +7,9 @@
 
 #include "files/html_page_reader.h"
 #include "files/html_text.h"
+#include "scratchpad/pad_entries.h"
 
 namespace melvore {
-
-// Entries in failure messages.
-void PrintTo(const ScratchPadEntry& e, std::ostream* out) {
-    *out << "frets";
-    for (const auto fret : e.stringFret) {
-        *out << ' ' << fret;
-    }
-    *out << " base " << e.baseFret << " flats " << e.flatFlags << " show " << e.showTitle
-         << " fingers " << e.fingerWord << " '" << e.upperTitle << "' '" << e.lowerTitle << "'";
-}
 
 namespace {
 

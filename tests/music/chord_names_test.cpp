@@ -83,6 +83,23 @@ TEST(BuiltInChordRoots, GivesTheRootOfEveryReading) {
     }
 }
 
+TEST(FirstChordReading, GivesTheRootAndTypeTheNameBeginsWith) {
+    EXPECT_EQ(firstChordReading(1161), (ChordReading{0, 13}));  // "A minor seventh:C maj sixth"
+    EXPECT_EQ(firstChordReading(297), (ChordReading{5, 13}));   // "D minor seventh:F maj sixth"
+    EXPECT_EQ(firstChordReading(2320), (ChordReading{4, 0}));   // Db major
+    EXPECT_EQ(firstChordReading(0), std::nullopt);
+    EXPECT_EQ(firstChordReading(0x7F), std::nullopt);
+    // Every set the directory makes has a first reading, and that reading makes the set.
+    for (int root = 0; root < kNoteCount; ++root) {
+        for (int type = 0; type < kChordTypeCount; ++type) {
+            const NoteMask mask = chordMask(root, type);
+            const std::optional<ChordReading> reading = firstChordReading(mask);
+            ASSERT_TRUE(reading) << root << " " << type;
+            EXPECT_EQ(chordMask(reading->rootIndex, reading->type), mask) << root << " " << type;
+        }
+    }
+}
+
 TEST(SpellingOf, SpellsDirectoryChordsWithTheirFlats) {
     EXPECT_EQ(spellingOf(2320), kFlatAb | kFlatDb);  // Db major
     EXPECT_EQ(spellingOf(1171), kFlatBb);            // A7-9

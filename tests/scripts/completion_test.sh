@@ -37,7 +37,8 @@ check() {
   done
 }
 
-check "melvore-cli " name voicings directory render print html play devices --help --version
+check "melvore-cli " name voicings directory render print html export import play devices \
+  --help --version
 check "melvore-cli vo" voicings ! name
 check "melvore-cli html " read write
 check "melvore-cli name " C C# Db G# Ab ! --json
@@ -56,6 +57,8 @@ check "melvore-cli render -o $scratch/" "$scratch/pad.json" "$scratch/page.html"
 check "melvore-cli html read $scratch/pa" "$scratch/page.html" "$scratch/pad.json"
 check "melvore-cli print --scratchpad $scratch/pad" "$scratch/pad.json"
 check "melvore-cli play --wav $scratch/p" "$scratch/pad.json"
+check "melvore-cli import $scratch/pa" "$scratch/page.html" "$scratch/pad.json"
+check "melvore-cli export --" --chordpro --musicxml --scratchpad --chord ! --page
 check "melvore-cli name --user-dir $scratch/" "$scratch/pad.json"
 
 # Every command and option --help names is completed: commands after the program's name,

@@ -46,17 +46,17 @@ struct DocumentState {
 const DocumentState kStates[] = {
     {"nothing chosen yet",
      [](ChordDocument&) {},
-     {&cmd::kLoadHtml, &cmd::kSaveAsHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
-      &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kClear, &cmd::kClearAll,
-      &cmd::kBack, &cmd::kForward, &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage,
-      &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kExportChords, &cmd::kSaveAsHtml, &cmd::kSave,
+      &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes,
+      &cmd::kClear, &cmd::kClearAll, &cmd::kBack, &cmd::kForward, &cmd::kStartHistory,
+      &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kChordDisplay, &cmd::kReducedSpan}},
     {"the fretboard with nothing chosen: it can be saved",
      [](ChordDocument& doc) { doc.toggleFretboard(); },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
-      &cmd::kScratchPadAttributes, &cmd::kClear, &cmd::kClearAll, &cmd::kBack, &cmd::kForward,
-      &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage,
-      &cmd::kNextPage, &cmd::kLastPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kExportChords, &cmd::kSave,
+      &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes,
+      &cmd::kClear, &cmd::kClearAll, &cmd::kBack, &cmd::kForward, &cmd::kStartHistory,
+      &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kFretboard, &cmd::kReducedSpan}},
     {"the third chord of the history, on the first of its pages, marked",
      [](ChordDocument& doc) {
@@ -65,8 +65,9 @@ const DocumentState kStates[] = {
          doc.chooseDirectoryChord(kRootC, 0, false);
          markSomething(doc);
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kScratchPadAttributes,
-      &cmd::kForward, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad,
+      &cmd::kScratchPadAttributes, &cmd::kForward, &cmd::kEndHistory, &cmd::kFirstPage,
+      &cmd::kPreviousPage},
      {&cmd::kChordDisplay}},
     {"the first chord of the history, on the last of its pages",
      [](ChordDocument& doc) {
@@ -75,9 +76,9 @@ const DocumentState kStates[] = {
          doc.showFirstChord();
          doc.showLastPage();
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
-      &cmd::kScratchPadAttributes, &cmd::kBack, &cmd::kStartHistory, &cmd::kNextPage,
-      &cmd::kLastPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
+      &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kBack, &cmd::kStartHistory,
+      &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kChordDisplay}},
     {"the pages of the fretboard",
      [](ChordDocument& doc) {
@@ -85,9 +86,10 @@ const DocumentState kStates[] = {
          doc.showNextPage();
          doc.toggleFretboard();
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
-      &cmd::kScratchPadAttributes, &cmd::kBack, &cmd::kStartHistory, &cmd::kForward,
-      &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
+      &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kBack, &cmd::kStartHistory,
+      &cmd::kForward, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage, &cmd::kNextPage,
+      &cmd::kLastPage},
      {&cmd::kFretboard}},
     {"a chord without fingerings after paging keeps its page",
      [](ChordDocument& doc) {
@@ -95,10 +97,10 @@ const DocumentState kStates[] = {
          doc.showLastPage();
          doc.acceptNotes(kSevenNotes, 0, 0);
      },
-     {&cmd::kLoadHtml, &cmd::kSaveAsHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
-      &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kClear, &cmd::kBack,
-      &cmd::kStartHistory, &cmd::kForward, &cmd::kEndHistory, &cmd::kPreviousPage, &cmd::kNextPage,
-      &cmd::kLastPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kExportChords, &cmd::kSaveAsHtml, &cmd::kSave,
+      &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes,
+      &cmd::kClear, &cmd::kBack, &cmd::kStartHistory, &cmd::kForward, &cmd::kEndHistory,
+      &cmd::kPreviousPage, &cmd::kNextPage, &cmd::kLastPage},
      {&cmd::kChordDisplay}},
     {"two chords with the history off, as player shapes on pages",
      [](ChordDocument& doc) {
@@ -107,9 +109,10 @@ const DocumentState kStates[] = {
          doc.chooseDirectoryChord(kRootA, 0, false);
          doc.chooseDirectoryChord(kRootC, 0, false);
      },
-     {&cmd::kLoadHtml, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy, &cmd::kCopyToScratchPad,
-      &cmd::kScratchPadAttributes, &cmd::kClearAll, &cmd::kBack, &cmd::kForward,
-      &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage, &cmd::kPreviousPage},
+     {&cmd::kLoadHtml, &cmd::kImportChordPro, &cmd::kSave, &cmd::kCutFromScratchPad, &cmd::kCopy,
+      &cmd::kCopyToScratchPad, &cmd::kScratchPadAttributes, &cmd::kClearAll, &cmd::kBack,
+      &cmd::kForward, &cmd::kStartHistory, &cmd::kEndHistory, &cmd::kFirstPage,
+      &cmd::kPreviousPage},
      {&cmd::kChordDisplay, &cmd::kReducedSpan, &cmd::kPlayerShapes}},
     {"a changed scratch pad with a mark, over a history",
      [](ChordDocument& doc) {
@@ -132,6 +135,7 @@ const DocumentState kStates[] = {
          markSomething(doc);
      },
      {&cmd::kSaveAsHtml,
+      &cmd::kExportChords,
       &cmd::kSave,
       &cmd::kMelvore,
       &cmd::kChordDirectory,

@@ -60,6 +60,7 @@ private slots:
         QCOMPARE(
             menuTexts(menus[0]->menu()),
             (QStringList{"&Load HTML to Scratch Pad", "-", "Save &As HTML...", "-",
+                         "&Import ChordPro Chords...", "&Export Chords...", "-",
                          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
         QCOMPARE(menuTexts(menus[1]->menu()),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t from Scratch Pad",
