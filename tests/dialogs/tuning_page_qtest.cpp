@@ -23,7 +23,7 @@ public:
     explicit Page(const Tuning& tuning = kStandardTuning, bool soundOnAdjust = false,
                   const NoteNameTable& names = NoteNameTable())
         : m_names(names),
-          dialog(tuning, m_names, soundOnAdjust, SoundSettings{3025, 100, 1500, 30}, midi) {}
+          dialog(tuning, 0, m_names, soundOnAdjust, SoundSettings{3025, 100, 1500, 30}, midi) {}
 
     [[nodiscard]] bool show() { return showAndActivate(dialog); }
 

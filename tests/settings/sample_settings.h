@@ -32,6 +32,8 @@ inline SettingsRecord unusualRecord() {
     r.soundStrings = true;
     r.noteFret = true;
     r.playerShapes = true;
+    r.capo = 12;
+    r.capoShapeNames = true;
     r.noColour = true;
     r.graphx = static_cast<DotMode>(48);  // kept as stored, used as smooth
     r.notesClearPrevious = true;
