@@ -15,6 +15,13 @@ für die gewählte Spannweite</translation>
     </message>
 </context>
 <context>
+    <name>ChordHeader</name>
+    <message>
+        <source>, shape </source>
+        <translation>, Griffform </translation>
+    </message>
+</context>
+<context>
     <name>ChordProSheet</name>
     <message>
         <source>the directive has no closing brace</source>
@@ -1416,6 +1423,10 @@ Kurzweg: Doppelklick mit der linken Maustaste direkt über dem Griffbild.</trans
         <source> Player</source>
         <translation> Spiel</translation>
     </message>
+    <message>
+        <source>  Capo %i</source>
+        <translation>  Kapo %i</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -1673,6 +1684,10 @@ Klang: die General-MIDI-Soundfont Ihres Systems, gespielt mit FluidSynth.</trans
     <message>
         <source>Player shapes</source>
         <translation>Spielgriffe</translation>
+    </message>
+    <message>
+        <source>Shape names with a capo</source>
+        <translation>Griffformen mit Kapodaster nennen</translation>
     </message>
 </context>
 <context>
@@ -2454,6 +2469,26 @@ aktiven Notizblock setzen</translation>
     <message>
         <source>Set &amp;%1</source>
         <translation>&amp;%1 einstellen</translation>
+    </message>
+    <message>
+        <source>Named tunings</source>
+        <translation>Benannte Stimmungen</translation>
+    </message>
+    <message>
+        <source>&amp;Tunings</source>
+        <translation>&amp;Stimmungen</translation>
+    </message>
+    <message>
+        <source>Capo</source>
+        <translation>Kapodaster</translation>
+    </message>
+    <message>
+        <source>The fret the capo clamps; 0 for none</source>
+        <translation>Der Bund, an dem der Kapodaster sitzt; 0 für keinen</translation>
+    </message>
+    <message>
+        <source>&amp;Capo</source>
+        <translation>&amp;Kapodaster</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "cli/user_dir_file.h"
 #include "document/chord_document.h"
+#include "music/capo.h"
 #include "music/chord_types.h"
 #include "settings/settings.h"
 
@@ -39,6 +40,8 @@ bool ChordRequest::takeOption(const std::string& word, Arguments& arguments) {
         userChords = readUserDirFile(arguments.valueOf(word));
     } else if (word == "--tuning") {
         tuning = parseTuning(arguments.valueOf(word));
+    } else if (word == "--capo") {
+        capo = parseNumber(arguments.valueOf(word), 0, kHighestCapoFret, word);
     } else {
         return false;
     }
@@ -66,6 +69,7 @@ void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& req
         settings.change([player](SettingsRecord& record) { record.playerShapes = player; });
     }
     doc.takeUserDirectory(request.userChords);
+    doc.setCapo(request.capo);
     doc.setTuning(request.tuning);
     if (request.root) {
         doc.chooseDirectoryChord(noteBitOf(*request.root), request.type, false);

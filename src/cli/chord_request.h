@@ -18,8 +18,8 @@ namespace melvore::cli {
 
 // The chord a command works on, given by one of --mask, --notes, --chord and (for the
 // commands that take it) --symbol, with the span
-// (--span), kind of shapes (--shapes) and tuning (--tuning) its fingerings are found in, and
-// the user chords that name it (--user-dir).
+// (--span), kind of shapes (--shapes), tuning (--tuning) and capo (--capo) its fingerings are
+// found in, and the user chords that name it (--user-dir).
 struct ChordRequest {
     std::optional<SpelledChord> notes;  // --mask or --notes
     std::optional<int> root;            // --chord ROOT TYPE
@@ -29,6 +29,7 @@ struct ChordRequest {
     Span span = Span::Reduced;
     std::optional<ShapeKind> shapes;  // complete when not given
     Tuning tuning = kStandardTuning;
+    int capo = 0;
     std::vector<UserChord> userChords;
     int chordsGiven = 0;
 
@@ -41,7 +42,8 @@ struct ChordRequest {
 // "complete" or "player", as --shapes and JSON name the kinds.
 const char* shapeKindName(ShapeKind kind);
 
-// Makes the request the document's current chord, in its span, kind of shapes and tuning.
+// Makes the request the document's current chord, in its span, kind of shapes, tuning and
+// capo.
 void chooseChord(ChordDocument& doc, Settings& settings, const ChordRequest& request);
 
 }  // namespace melvore::cli

@@ -77,7 +77,13 @@ void writeJson(const ChordDocument& doc, const ChordRequest& request, std::ostre
     for (int string = kStringCount - 1; string >= 0; --string) {
         writer.value(doc.noteName(doc.tuning().notes[string], 0, false).name);
     }
-    writer.endArray().key("count").value(doc.voicingCount()).key("voicings").beginArray();
+    writer.endArray()
+        .key("capo")
+        .value(doc.capo())
+        .key("count")
+        .value(doc.voicingCount())
+        .key("voicings")
+        .beginArray();
     for (int row = 0; row < doc.voicingCount(); ++row) {
         const Voicing voicing = doc.voicing(row);
         writer.beginObject().key("frets").beginArray();

@@ -149,6 +149,8 @@ void runWrite(Arguments& arguments, std::ostream& err) {
     for (const auto& edit : request.settings) {
         edit(record);
     }
+    // The page's frets are counted from the capo the command line gives, none by default.
+    record.capo = request.chord.capo;
     const ViewFaces faces = checkFaces(record, installedFaces());
     Settings settings(std::move(record));
     ConsoleUi ui(err);

@@ -12,6 +12,7 @@
 #include "document/chord_document.h"
 #include "modules/sound_module.h"
 #include "modules/system_midi_out.h"
+#include "music/capo.h"
 #include "platform/proven_write.h"
 #include "resources/strings.h"
 #include "settings/settings.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr const char* kPlayUsage =
     "  play (--frets x,3,2,0,1,0 | (--mask N | --notes \"C E G\" | --chord ROOT TYPE\n"
     "        | --symbol S) [--index I])\n"
-    "       [--span reduced|regular] [--shapes complete|player] [--tuning T] [--reverse]\n"
+    "       [--span reduced|regular] [--shapes complete|player] [--tuning T] [--capo 0..12]\n"
+    "       [--reverse]\n"
     "       [--start-slot 0..5] [--instrument 3000..3127] [--velocity 0..127]\n"
     "       [--duration 1..9999] [--separation 0..2000] [--wav OUT.wav] [--device NAME]\n"
     "      strums a fingering (frets from the 6th string to the 1st, x for a silent string,\n"
@@ -200,8 +202,10 @@ void runPlay(Arguments& arguments, std::ostream&, std::ostream& err) {
         request.device.empty() && !request.wav.empty() ? nullptr : systemOutput(request.device);
     const std::array<std::uint8_t, kStringCount> frets =
         request.frets ? *request.frets : chordFrets(request, err);
-    const std::vector<TimedNote> notes = strumFingering(frets, request.chord.tuning, request.sound,
-                                                        request.order, request.startSlot);
+    // The frets count from the capo; the notes sound at their real pitch.
+    const std::vector<TimedNote> notes =
+        strumFingering(frets, tuningAtCapo(request.chord.tuning, request.chord.capo), request.sound,
+                       request.order, request.startSlot);
     if (!request.wav.empty()) {
         renderToWav(notes, request);
     } else {

@@ -13,7 +13,8 @@ DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
       m_notesColour(addPageCheck(this, tr("Notes Colour"), values.notesColour)),
       m_notesOnFrets(addPageCheck(this, tr("Notes on frets"), values.notesOnFrets)),
       m_filterFonts(addPageCheck(this, tr("Filter fonts"), values.filterFonts)),
-      m_playerShapes(addPageCheck(this, tr("Player shapes"), values.playerShapes)) {
+      m_playerShapes(addPageCheck(this, tr("Player shapes"), values.playerShapes)),
+      m_capoShapeNames(addPageCheck(this, tr("Shape names with a capo"), values.capoShapeNames)) {
     auto* fontButton = addPageButton(this, tr("Font Title..."));
     connect(fontButton, &QPushButton::clicked, this, &DisplayPage::pickFont);
 
@@ -23,6 +24,7 @@ DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
     layout->addWidget(fontButton);
     layout->addWidget(m_filterFonts);
     layout->addWidget(m_playerShapes);
+    layout->addWidget(m_capoShapeNames);
     layout->addStretch();
 }
 
@@ -32,6 +34,7 @@ DisplayValues DisplayPage::values() const {
     values.notesOnFrets = m_notesOnFrets->isChecked();
     values.filterFonts = m_filterFonts->isChecked();
     values.playerShapes = m_playerShapes->isChecked();
+    values.capoShapeNames = m_capoShapeNames->isChecked();
     if (m_chosenFont) {
         values.chordHeaderFont = *m_chosenFont;
     }

@@ -16,10 +16,11 @@ struct DisplayValues {
     FontSetting chordHeaderFont;
     bool filterFonts;
     bool playerShapes;
+    bool capoShapeNames;
 };
 
-// The Display page: note colours, notes on frets, the chord header font and which shapes the
-// chord lists hold.
+// The Display page: note colours, notes on frets, the chord header font, which shapes the
+// chord lists hold and whether a chord header names the shape played behind a capo.
 class DisplayPage : public SheetPage {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ private:
     QCheckBox* m_notesOnFrets;
     QCheckBox* m_filterFonts;
     QCheckBox* m_playerShapes;
+    QCheckBox* m_capoShapeNames;
 };
 
 }  // namespace melvore

@@ -5,6 +5,7 @@
 
 #include "dialog_rules/entry_attributes.h"
 #include "document/document_batch.h"
+#include "music/capo.h"
 #include "music/chord_names.h"
 #include "music/chord_symbol.h"
 #include "music/chord_types.h"
@@ -23,7 +24,12 @@ constexpr int kHistoryLimitBeforeStart = 10;
 }  // namespace
 
 ChordDocument::ChordDocument(Settings& settings, DocumentUi& ui) : m_settings(settings), m_ui(ui) {
+    retune(m_tuning, m_settings->capo);
     m_settingsSubscription = m_settings.subscribe([this](const ChangedSettings& changed) {
+        if (changed.contains(&SettingsRecord::capo) && m_settings->capo != m_capo) {
+            const Batch batch(*this);
+            retune(m_tuning, m_settings->capo);
+        }
         if (m_startedUp) {
             if (changed.contains(&SettingsRecord::german)) {
                 applyLanguage();
@@ -112,7 +118,7 @@ bool ChordDocument::playFingering(int index, StrumOrder order, int startSlot) {
         }
         frets = voicing(index).frets;
     }
-    m_sound.play(frets, m_tuning, order, startSlot);
+    m_sound.play(frets, m_tuningAtCapo, order, startSlot);
     return true;
 }
 
@@ -124,7 +130,7 @@ StrumSlots ChordDocument::testNotes() const {
     if (m_voicings.count == 0) {
         return {};
     }
-    return fingeringSlots(voicing(0).frets, m_tuning, StrumOrder::LowestFirst);
+    return fingeringSlots(voicing(0).frets, m_tuningAtCapo, StrumOrder::LowestFirst);
 }
 
 bool ChordDocument::regularSpan() const {
@@ -137,12 +143,12 @@ void ChordDocument::findVoicings(NoteMask mask) {
     const Span span = regularSpan() ? Span::Regular : Span::Reduced;
     // A slash chord's bass stands where the player shapes put the root.
     if (playerShapes()) {
-        findPlayerShapes(mask, m_bass != 0 ? m_bass : builtInChordRoots(mask), m_tuning, span,
+        findPlayerShapes(mask, m_bass != 0 ? m_bass : builtInChordRoots(mask), m_tuningAtCapo, span,
                          m_voicings);
     } else {
         melvore::findVoicings(mask, m_grid, span, m_voicings);
         if (m_bass != 0) {
-            keepFingeringsOverBass(m_voicings, m_bass, m_tuning);
+            keepFingeringsOverBass(m_voicings, m_bass, m_tuningAtCapo);
         }
     }
     if (m_voicings.count > 0) {
@@ -170,21 +176,39 @@ NamedNote ChordDocument::noteName(std::uint16_t noteBit, FlatFlags flatFlags, bo
 
 void ChordDocument::setTuning(const Tuning& tuning) {
     const Batch batch(*this);
+    retune(tuning, m_capo);
+}
+
+void ChordDocument::setCapo(int fret) {
+    const Batch batch(*this);
+    const int capo = std::clamp(fret, 0, kHighestCapoFret);
+    if (capo != m_settings->capo) {
+        m_settings.change([capo](SettingsRecord& record) { record.capo = capo; });
+    }
+    if (capo != m_capo) {
+        retune(m_tuning, capo);
+    }
+}
+
+void ChordDocument::retune(const Tuning& tuning, int capo) {
     m_tuning = tuning;
-    m_grid.rebuildFretNoteGrid(tuning.notes);
+    m_capo = capo;
+    m_tuningAtCapo = melvore::tuningAtCapo(tuning, capo);
+    m_grid.rebuildFretNoteGrid(m_tuningAtCapo.notes);
     if (m_voicings.count != 0) {
         findVoicings(m_noteMask);
     }
     notify(Change::Tuning);
 }
 
-void ChordDocument::acceptTuning(const Tuning& tuning, bool soundStrings) {
+void ChordDocument::acceptTuning(const Tuning& tuning, int capo, bool soundStrings) {
     const Batch batch(*this);
     if (m_settings->soundStrings != soundStrings) {
         m_settings.change(
             [soundStrings](SettingsRecord& record) { record.soundStrings = soundStrings; });
     }
-    setTuning(tuning);
+    setCapo(capo);
+    retune(tuning, m_capo);
 }
 
 // --- Pages ---------------------------------------------------------------------------------
@@ -573,12 +597,24 @@ Caption ChordDocument::caption(const std::optional<ScreenMetrics>& screen) const
     facts.chordDisplayShown = m_chordDisplay && !m_scratchPadMode;
     facts.voicingCount = m_voicings.count;
     facts.playerShapes = playerShapes();
+    facts.capo = m_capo;
     facts.currentPage = m_currentPage;
     facts.pageCount = m_pageCount;
     const std::string title = m_scratchPadMode   ? translated(kTextScratchPad)
                               : m_symbol.empty() ? m_chordName
                                                  : symbolTitle();
     return {title, title, statusText(facts)};
+}
+
+std::string ChordDocument::chordHeader() const {
+    if (m_capo == 0 || !m_settings->capoShapeNames || m_voicings.count == 0) {
+        return m_chordName;
+    }
+    const std::optional<std::string> shape = shapeChordName(m_noteMask, m_capo);
+    if (!shape) {
+        return m_chordName;
+    }
+    return m_chordName + translated(kTextShapeName) + *shape;
 }
 
 std::string ChordDocument::symbolTitle() const {

@@ -90,6 +90,9 @@ public:
     NoteMask noteMask() const { return m_noteMask; }
     FlatFlags flatFlags() const { return m_flatFlags; }
     const std::string& chordName() const { return m_chordName; }
+    // The chord's name over its fingerings: with a capo and "Shape names with a capo" on,
+    // followed by the name of the shape played behind the capo ("C major, shape A major").
+    std::string chordHeader() const;
     // The chord symbol the current chord was typed as ("C/E"); empty for a chord chosen
     // otherwise.
     const std::string& chordSymbol() const { return m_symbol; }
@@ -114,14 +117,22 @@ public:
     const NoteNameTable& noteNames() const { return m_noteNames; }
     const UserDirectory& userDirectory() const { return m_userDirectory; }
 
-    // --- Tuning --------------------------------------------------------------------------
+    // --- Tuning and capo -----------------------------------------------------------------
+    // The tuning of the open strings, as set; a capo leaves it as it is.
     const Tuning& tuning() const { return m_tuning; }
+    // The fret the capo clamps (0: none). Fingerings are found, shown and counted from it.
+    int capo() const { return m_capo; }
+    // The tuning the strings sound in at the capo, which fingerings are found and played in.
+    const Tuning& tuningAtCapo() const { return m_tuningAtCapo; }
+    // The note at every string and fret counted from the capo.
     const FretNoteGrid& fretNoteGrid() const { return m_grid; }
     bool standardTuning() const { return isStandardTuning(m_tuning.notes); }
     void setTuning(const Tuning& tuning);
-    // OK in the Tuning page when it changed something: the tuning and whether adjusting a
-    // string sounds it ("snotes").
-    void acceptTuning(const Tuning& tuning, bool soundStrings);
+    // Puts the capo at `fret` (0..12; 0 takes it off) and stores it in the settings.
+    void setCapo(int fret);
+    // OK in the Tuning page when it changed something: the tuning, the capo and whether
+    // adjusting a string sounds it ("snotes").
+    void acceptTuning(const Tuning& tuning, int capo, bool soundStrings);
 
     // --- Sound ---------------------------------------------------------------------------
     // Plays through `midi` (which must outlive the document) from now on; until then nothing
@@ -273,6 +284,8 @@ private:
 
     bool regularSpan() const;
     void applyLanguage();
+    // Takes the tuning and capo, and finds the shown chord's fingerings in them again.
+    void retune(const Tuning& tuning, int capo);
     // The chord becomes the current one, typed as its symbol when it has one; a symbol's
     // chord is spelled as typed.
     void takeChord(const HistoryEntry& chord);
@@ -295,6 +308,8 @@ private:
 
     NoteNameTable m_noteNames;
     Tuning m_tuning = kStandardTuning;
+    int m_capo = 0;
+    Tuning m_tuningAtCapo = kStandardTuning;
     FretNoteGrid m_grid{kStandardTuning.notes};
 
     NoteMask m_noteMask = 0;

@@ -3,6 +3,8 @@
 #include "document/chord_document.h"
 #include "layout/chord_size.h"
 #include "music/tuning.h"
+#include "resources/fill.h"
+#include "resources/strings.h"
 
 namespace melvore {
 
@@ -22,18 +24,20 @@ PrintJob printJobOf(const ChordDocument& doc) {
 }
 
 PageTuningLine pageTuningLine(const ChordDocument& doc, FlatFlags flatFlags) {
-    if (doc.standardTuning()) {
+    if (doc.standardTuning() && doc.capo() == 0) {
         return {};
     }
     std::string notes;
     for (int string = kStringCount - 1; string >= 0; --string) {
-        notes += doc.noteName(doc.fretNoteGrid().noteAt(string, 0), flatFlags, true).name;
+        notes += doc.noteName(doc.tuning().notes[string], flatFlags, true).name;
     }
+    const std::string capo =
+        doc.capo() == 0 ? std::string() : fillNumbers(translated(kTextCapo), {doc.capo()});
     std::string name;
     if (recognizeTuning(doc.tuning().notes, name) == 0) {
-        return {notes, false};
+        return {notes + capo, doc.capo() != 0};
     }
-    return {name + " (" + notes + ")", true};
+    return {name + " (" + notes + ")" + capo, true};
 }
 
 }  // namespace melvore

@@ -23,9 +23,10 @@ int printedPageCount(int chords, int chordsPerPage);
 
 PrintJob printJobOf(const ChordDocument& doc);
 
-// The tuning line a printed page of chords carries when the tuning is not the standard one:
-// the open strings from the 6th to the 1st, each spelled with `flatFlags` and padded to two
-// characters, after the tuning's name when it has one. Empty in standard tuning.
+// The tuning line a printed page of chords carries when the tuning is not the standard one or
+// a capo is on: the open strings from the 6th to the 1st, each spelled with `flatFlags` and
+// padded to two characters, after the tuning's name when it has one, and "  Capo N" with a
+// capo. Empty in standard tuning without a capo. A line with a capo is as long as a named one.
 struct PageTuningLine {
     std::string text;
     bool named = false;

@@ -63,6 +63,9 @@ std::string tuningText(const StatusFacts& facts) {
 std::string statusText(const StatusFacts& facts) {
     Compactness compact = compactnessFor(facts.screen);
     std::string status = translated(compact.prefix) + tuningText(facts);
+    if (facts.capo != 0) {
+        status += fillNumbers(translated(kTextCapo), {facts.capo});
+    }
     if (facts.scratchPadMode) {
         if (facts.scratchPadCount != 0) {
             status += fillNumbers(translated(kTextScratchPadCount), {facts.scratchPadCount});

@@ -27,10 +27,11 @@ struct StatusFacts {
     int currentPage = 0;  // from 0
     int pageCount = 0;
     bool playerShapes = false;  // the list holds player shapes, not complete fingerings
+    int capo = 0;               // the capo's fret, 0 for none
 };
 
 // "Tuning: Standard (E A D G B E)  Inv: 12   Page 1 of 1", shortened on small or dense
-// screens.
+// screens; with a capo "Capo 2" follows the tuning: "Tuning: Standard (E A D G B E)  Capo 2".
 std::string statusText(const StatusFacts& facts);
 
 }  // namespace melvore

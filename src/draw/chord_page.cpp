@@ -107,7 +107,7 @@ void drawPageHeader(Surface& surface, const PaintContext& context, const ChordPa
 
 ChordPage chordDisplayPage(const ChordDocument& doc) {
     return {false, doc.voicingCount(), [&doc](int index) { return chordDisplayFrame(doc, index); },
-            doc.chordName()};
+            doc.chordHeader()};
 }
 
 ChordPage scratchPadPage(const ChordDocument& doc) {

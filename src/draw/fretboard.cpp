@@ -6,6 +6,7 @@
 #include "layout/chord_size.h"
 #include "layout/fretboard_geometry.h"
 #include "layout/page_layout.h"
+#include "resources/fill.h"
 #include "resources/strings.h"
 #include "settings/settings_record.h"
 
@@ -61,13 +62,16 @@ std::string tuningLineText(const ChordDocument& doc) {
     }
     for (int string = kStringCount - 1; string >= 0; --string) {
         // Only G#/Ab is written as a flat.
-        line += doc.noteName(doc.fretNoteGrid().noteAt(string, 0), kFlatAb, false).name;
+        line += doc.noteName(doc.tuning().notes[string], kFlatAb, false).name;
         if (string != 0) {
             line += ' ';
         }
     }
     if (named) {
         line += ')';
+    }
+    if (doc.capo() != 0) {
+        line += fillNumbers(translated(kTextCapo), {doc.capo()});
     }
     return line;
 }
@@ -87,7 +91,7 @@ void drawFretboard(Surface& surface, const PaintContext& context) {
     if (doc.voicingCount() != 0) {
         // The header's colour is the chord display's; here the name is always black.
         surface.selectFont(context.fontOf(context.settings.chordHeaderFont));
-        writeText(surface, headerAt(u, dpi), doc.chordName(), 0);
+        writeText(surface, headerAt(u, dpi), doc.chordHeader(), 0);
         surface.selectFont(boardFont);
     }
     if (context.printing && !doc.standardTuning()) {

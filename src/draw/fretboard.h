@@ -14,7 +14,7 @@ struct PaintContext;
 void drawFretboard(Surface& surface, const PaintContext& context);
 
 // "Tuning: " and the open strings from the 6th to the 1st, inside the tuning's name and
-// brackets when it has one.
+// brackets when it has one, then "  Capo N" while a capo is on.
 std::string tuningLineText(const ChordDocument& doc);
 
 }  // namespace melvore

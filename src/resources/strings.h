@@ -38,6 +38,10 @@ inline constexpr Text kTextPageOf = MELVORE_TEXT("StatusText", "   Page %i of %i
 inline constexpr Text kTextPageCompact = MELVORE_TEXT("StatusText", "  Pg %i/%i");
 inline constexpr Text kTextPlayerShapes = MELVORE_TEXT("StatusText", "   Player shapes");
 inline constexpr Text kTextPlayerShapesCompact = MELVORE_TEXT("StatusText", " Player");
+// After the tuning, in the status pane and on a printed page, while a capo is on.
+inline constexpr Text kTextCapo = MELVORE_TEXT("StatusText", "  Capo %i");
+// After a chord's name in its header, the chord its shape makes without the capo.
+inline constexpr Text kTextShapeName = MELVORE_TEXT("ChordHeader", ", shape ");
 // The number under a printed page.
 inline constexpr Text kTextPrintedPageNumber = MELVORE_TEXT("PrintedPages", "- %i -");
 

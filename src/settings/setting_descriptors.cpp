@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "music/capo.h"
 #include "settings/setting_rules.h"
 #include "settings/settings_io.h"
 
@@ -18,6 +19,7 @@ constexpr std::string_view kSettings = "Settings";
 constexpr std::string_view kMisc = "Misc";
 constexpr std::string_view kHtml = "HTML";
 constexpr std::string_view kMidiOutput = "Midi\\Output";
+constexpr std::string_view kCapo = "Capo";
 
 constexpr SettingHome kWindow = SettingHome::Window;
 constexpr SettingHome kDocument = SettingHome::Document;
@@ -150,6 +152,19 @@ std::int32_t versionAtLastCheck(std::optional<std::int32_t> stored, const LoadCo
     return isVersion ? value : std::max(context.ownVersion, kLowestVersion);
 }
 
+// A setting written only when it holds another value than its default, so that a settings
+// file of a run that never used it stays as it was.
+template <class T>
+SettingDescriptor writtenWhenSet(SettingDescriptor descriptor, T SettingsRecord::*field) {
+    descriptor.write = [write = std::move(descriptor.write), field](const SettingsRecord& record,
+                                                                    SettingsStore& store) {
+        if (record.*field != defaultSettings().*field) {
+            write(record, store);
+        }
+    };
+    return descriptor;
+}
+
 // Applied by the window itself when it is made; written only when there is one.
 SettingDescriptor windowPlacement() {
     static constexpr std::string_view name = "w_pl";
@@ -227,6 +242,10 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(number(kScratchPad, "chtitle_top", &R::chordTitleTop, kWindow));
     table.push_back(
         number(kScratchPad, "chtitle_just", &R::chordTitleJustify, kWindow, Limits{0, 2}));
+    table.push_back(writtenWhenSet(
+        number(kCapo, "fret", &R::capo, kDocument, Limits{0, kHighestCapoFret}), &R::capo));
+    table.push_back(writtenWhenSet(number(kCapo, "shape_names", &R::capoShapeNames, kWindow, kFlag),
+                                   &R::capoShapeNames));
     table.push_back(windowPlacement());
     return table;
 }

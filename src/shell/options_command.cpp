@@ -28,8 +28,12 @@ FontSetting shownFont(FontSetting font) {
 }
 
 DisplayValues displayValues(const SettingsRecord& settings) {
-    return {!settings.noColour, settings.noteFret, shownFont(settings.chordHeaderFont),
-            settings.chordHeaderFilterFonts, settings.playerShapes};
+    return {!settings.noColour,
+            settings.noteFret,
+            shownFont(settings.chordHeaderFont),
+            settings.chordHeaderFilterFonts,
+            settings.playerShapes,
+            settings.capoShapeNames};
 }
 
 GeneralValues generalValues(const SettingsRecord& settings) {
@@ -60,6 +64,7 @@ void applyDisplay(const DisplayPage& page, ChordDocument& doc, Settings& setting
             record.chordHeaderFont = shownFont(*page.chosenFont());
         }
         record.chordHeaderFilterFonts = values.filterFonts;
+        record.capoShapeNames = values.capoShapeNames;
     });
     if (values.playerShapes != settings->playerShapes) {
         doc.togglePlayerShapes();
@@ -150,8 +155,8 @@ void OptionsCommand::run(QWidget* parent) {
                                                           m_settings->checkCount);
                              });
         }
-        tuning = new TuningPage(m_doc.tuning(), m_doc.noteNames(), settings.soundStrings,
-                                m_doc.soundSettings(), m_doc.midiOut());
+        tuning = new TuningPage(m_doc.tuning(), m_doc.capo(), m_doc.noteNames(),
+                                settings.soundStrings, m_doc.soundSettings(), m_doc.midiOut());
         sheet.addPage(tuning, QObject::tr("Tuning"));
     }
     auto* scratchPad = new ScratchPadPage(scratchPadValues(settings), m_doc.scratchPad().count());
@@ -172,7 +177,7 @@ void OptionsCommand::run(QWidget* parent) {
                 applyGeneral(*general, m_doc, m_settings);
             }
             if (tuning != nullptr && tuning->modified()) {
-                m_doc.acceptTuning(tuning->tuning(), tuning->soundOnAdjust());
+                m_doc.acceptTuning(tuning->tuning(), tuning->capo(), tuning->soundOnAdjust());
             }
             applyScratchPad(*scratchPad, m_doc, m_settings);
             applyHtml(*html, m_settings);

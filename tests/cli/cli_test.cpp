@@ -22,7 +22,7 @@ TEST(CliVoicings, ListsTheFingeringsOfADirectoryChordAsJson) {
     const std::string& json = result.out;
     EXPECT_EQ(json.rfind("{\"mask\": 1160, \"flatFlags\": 0, \"name\": \"C major\", \"symbol\": "
                          "null, \"bass\": null, \"span\": \"reduced\", \"shapes\": \"complete\", "
-                         "\"tuning\": [\"E\", \"A\", \"D\", \"G\", \"B\", \"E\"], "
+                         "\"tuning\": [\"E\", \"A\", \"D\", \"G\", \"B\", \"E\"], \"capo\": 0, "
                          "\"count\": 12, \"voicings\": [{\"frets\": [0, 3, 2, 0, 1, 0], "
                          "\"window\": 0}, ",
                          0),
@@ -151,6 +151,10 @@ TEST(CliErrors, RejectsBadArgumentsWithOneLine) {
         {"voicings", "--mask", "1", "--span", "wide"},
         {"voicings", "--mask", "1", "--shapes", "easy"},
         {"voicings", "--mask", "1", "--shapes"},
+        {"voicings", "--mask", "1", "--capo", "13"},
+        {"voicings", "--mask", "1", "--capo", "-1"},
+        {"voicings", "--mask", "1", "--capo", "two"},
+        {"voicings", "--mask", "1", "--capo"},
         {"voicings", "--notes", ""},
         {"voicings", "--symbol"},
         {"voicings", "--symbol", "H7"},

@@ -160,7 +160,7 @@ TEST_F(HtmlCommandTest, TheCommandWritesThePageTheWindowWrites) {
         {"a scratch pad in open D, the tuning set before loading the page",
          "--scratchpad " + path("pad.json") + " --tuning open-d",
          [&](ChordDocument& doc, MemoryTextFiles& files) {
-             doc.acceptTuning(parseTuning("open-d"), false);
+             doc.acceptTuning(parseTuning("open-d"), 0, false);
              doc.toggleScratchPad();
              files.files["pad.html"] = padPage;
              ASSERT_FALSE(loadPage(doc, files, "pad.html").has_value());
@@ -168,7 +168,7 @@ TEST_F(HtmlCommandTest, TheCommandWritesThePageTheWindowWrites) {
         {"the fretboard without a chord, after a chord spelled with B flat was cleared",
          "--fretboard --mask 0 --flat-flags 2 --tuning D,A,D,G,B,E",
          [](ChordDocument& doc, MemoryTextFiles&) {
-             doc.acceptTuning(parseTuning("D,A,D,G,B,E"), false);
+             doc.acceptTuning(parseTuning("D,A,D,G,B,E"), 0, false);
              doc.acceptNotes(parseNotes("Bb D F").mask, 2, false);
              doc.clear();
              ASSERT_EQ(doc.noteMask(), 0);
@@ -176,7 +176,7 @@ TEST_F(HtmlCommandTest, TheCommandWritesThePageTheWindowWrites) {
          }},
         {"a chord in open G spelled with a flat", "--notes 'Bb D F' --tuning open-g",
          [](ChordDocument& doc, MemoryTextFiles&) {
-             doc.acceptTuning(parseTuning("open-g"), false);
+             doc.acceptTuning(parseTuning("open-g"), 0, false);
              const SpelledChord chord = parseNotes("Bb D F");
              doc.acceptNotes(chord.mask, chord.flatFlags, false);
          }},

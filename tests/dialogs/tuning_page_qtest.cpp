@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QtTest>
@@ -23,7 +25,7 @@ public:
     explicit Page(const Tuning& tuning = kStandardTuning, bool soundOnAdjust = false,
                   const NoteNameTable& names = NoteNameTable())
         : m_names(names),
-          dialog(tuning, m_names, soundOnAdjust, SoundSettings{3025, 100, 1500, 30}, midi) {}
+          dialog(tuning, 0, m_names, soundOnAdjust, SoundSettings{3025, 100, 1500, 30}, midi) {}
 
     [[nodiscard]] bool show() { return showAndActivate(dialog); }
 
@@ -217,6 +219,48 @@ private slots:
         QVERIFY(page.dialog.soundOnAdjust());
         page.press("soundOnAdjust");
         QVERIFY(!page.dialog.soundOnAdjust());
+        QVERIFY(page.dialog.modified());
+        QCOMPARE(page.dialog.tuning(), kStandardTuning);
+    }
+
+    void theListSetsANamedTuningAndFollowsTheButtons() {
+        Page page;
+        QVERIFY(page.show());
+        auto* list = page.dialog.findChild<QListWidget*>("namedTunings");
+        QCOMPARE(list->accessibleName(), QString("Named tunings"));
+        QCOMPARE(list->count(), kNamedTuningCount);
+        QCOMPARE(list->currentRow(), 0);  // Standard
+
+        // Alt+T reaches the list; each arrow sets the tuning it lands on.
+        QTest::keyClick(&page.dialog, Qt::Key_T, Qt::AltModifier);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(page.openTuningName(), QString("Open G"));
+        QCOMPARE(page.dialog.tuning(), kNamedTunings[5].tuning);
+        QVERIFY(page.dialog.modified());
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(page.dialog.tuning(), kNamedTunings[4].tuning);
+
+        // A tuning the arrows make is none of them; a button's is.
+        page.step(6, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), -1);
+        page.press("regularButton");
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(page.midi.calls.empty());
+    }
+
+    void theCapoBoxTakesFretsZeroToTwelve() {
+        Page page;
+        QVERIFY(page.show());
+        auto* capo = page.dialog.findChild<QSpinBox*>("capo");
+        QCOMPARE(capo->accessibleName(), QString("Capo"));
+        QCOMPARE(std::make_pair(capo->minimum(), capo->maximum()), std::make_pair(0, 12));
+        QCOMPARE(page.dialog.capo(), 0);
+        QTest::keyClick(&page.dialog, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(capo->hasFocus());
+        QTest::keyClick(capo, Qt::Key_Up);
+        QTest::keyClick(capo, Qt::Key_Up);
+        QCOMPARE(page.dialog.capo(), 2);
         QVERIFY(page.dialog.modified());
         QCOMPARE(page.dialog.tuning(), kStandardTuning);
     }

@@ -15,7 +15,7 @@ TEST_F(DocumentTest, AcceptingATuningSearchesTheChordAgainAndTellsItOnce) {
     const NoteMask mask = doc.noteMask();
     changes.clear();
 
-    doc.acceptTuning(openTuning(kOpenG).tuning, true);
+    doc.acceptTuning(openTuning(kOpenG).tuning, 0, true);
 
     EXPECT_EQ(doc.tuning(), openTuning(kOpenG).tuning);
     EXPECT_EQ(doc.fretNoteGrid().noteAt(5, 0), 32);  // the 6th string is a D
@@ -28,13 +28,13 @@ TEST_F(DocumentTest, AcceptingATuningSearchesTheChordAgainAndTellsItOnce) {
     EXPECT_TRUE(any(changes.front(), Change::Settings));
     EXPECT_EQ(caption.statusPane.substr(0, 30), "Tuning: Open G (D G D G B D)  ");
 
-    doc.acceptTuning(kStandardTuning, true);
+    doc.acceptTuning(kStandardTuning, 0, true);
     EXPECT_EQ(doc.voicingCount(), standardCount);
     EXPECT_FALSE(any(changes.back(), Change::Settings));  // "snotes" stayed as it was
 }
 
 TEST_F(DocumentTest, AcceptingATuningWithoutAChordSearchesNothing) {
-    doc.acceptTuning(openTuning(kOpenG).tuning, false);
+    doc.acceptTuning(openTuning(kOpenG).tuning, 0, false);
     EXPECT_EQ(doc.voicingCount(), 0);
     EXPECT_FALSE(doc.voicingsComputed());
     EXPECT_FALSE(settings->soundStrings);

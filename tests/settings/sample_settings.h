@@ -33,6 +33,8 @@ inline SettingsRecord unusualRecord() {
     r.noteFret = true;
     r.playerShapes = true;
     r.leftHanded = true;
+    r.capo = 12;
+    r.capoShapeNames = true;
     r.noColour = true;
     r.graphx = static_cast<DotMode>(48);  // kept as stored, used as smooth
     r.notesClearPrevious = true;

@@ -168,6 +168,8 @@ TEST(LoadSettings, NormalisesOutOfRangeValues) {
         {"HTML", "html_fnt_ndx", 6, 4},
         {"HTML", "html_fnt_ndx", 5, 5},
         {"ScratchPad", "chtitle_just", 3, 1},
+        {"Capo", "fret", 1, 1},
+        {"Capo", "fret", 12, 12},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;
@@ -175,6 +177,20 @@ TEST(LoadSettings, NormalisesOutOfRangeValues) {
         EXPECT_EQ(writtenBack(loadedFrom(store), c.section, c.name), c.expected)
             << c.name << " = " << c.stored;
     }
+}
+
+TEST(LoadSettings, ACapoOutsideItsFretsIsNoCapoAndNoCapoIsNotWritten) {
+    for (const std::int64_t stored :
+         {std::int64_t{13}, std::int64_t{-1}, std::int64_t{4294967295}, std::int64_t{0}}) {
+        MemorySettingsStore store;
+        store.set("Capo", "fret", stored);
+        EXPECT_EQ(loadedFrom(store).capo, 0) << stored;
+        EXPECT_EQ(writtenBack(loadedFrom(store), "Capo", "fret"), std::nullopt) << stored;
+    }
+    EXPECT_EQ(loadedFrom(MemorySettingsStore{}).capo, 0);
+    MemorySettingsStore flag;
+    flag.set("Capo", "shape_names", std::int64_t{5});
+    EXPECT_FALSE(loadedFrom(flag).capoShapeNames);
 }
 
 TEST(LoadSettings, FontBoundsWithoutRoomGiveTheirMiddleAndKeepTheWeight) {
@@ -335,9 +351,12 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
     saveSettings(withoutPlacement, SettingsRecord{});
     EXPECT_EQ(sorted(withoutPlacement.writes), sorted(expected));
 
+    // The capo's section is written only while it holds something.
     RecordingStore withPlacement;
     saveSettings(withPlacement, unusualRecord());
     expected.emplace_back("Settings", "w_pl", Kind::Binary);
+    expected.emplace_back("Capo", "fret", I);
+    expected.emplace_back("Capo", "shape_names", I);
     EXPECT_EQ(sorted(withPlacement.writes), sorted(expected));
 }
 
