@@ -37,9 +37,9 @@ public:
 };
 
 // Controls whose entries are data, not words of the program: names of chords, chord types,
-// devices, fonts and user chords.
-const QStringList kDataLists = {"chordList", "deviceList", "faceList",     "styleList",
-                                "htmlFont",  "colour",     "userChordList"};
+// devices, fonts, user chords and tunings.
+const QStringList kDataLists = {"chordList", "deviceList", "faceList",      "styleList",
+                                "htmlFont",  "colour",     "userChordList", "namedTunings"};
 
 // Texts without a letter, note names, version numbers, the program's name and its web site
 // need no words; a link is read by its text.
