@@ -1,7 +1,8 @@
 """A whole session driven through the accessibility tree, as a screen reader user would work:
 a chord from the Chord Directory and one from the notes, paging, the scratch pad filled,
 its attributes edited, undone and redone, the page saved, the pad cleared and the page loaded
-back, printed to a PDF file, every page of the Options sheet, and File > Exit. Run by
+back, printed to a PDF file, the toolbar's switches, a chord symbol, left-handed frames, every
+page of the Options sheet with a capo set, and File > Exit. Run by
 session_e2e.sh, which starts the program and checks the files it wrote and what it said."""
 
 import os
@@ -162,6 +163,14 @@ subprocess.run(["xdotool", "key", "Return"], check=True)
 view_says("C major, page 1 of 1, 5 chords")
 wait_for("the symbol in the title", lambda: "C/E" in frame.name)
 
+# View > Left-Handed is a check the menu item shows; a second press takes it back.
+press(menu("Left-Handed"))
+wait_for("left-handed checked",
+         lambda: menu("Left-Handed").getState().contains(pyatspi.STATE_CHECKED))
+press(menu("Left-Handed"))
+wait_for("left-handed unchecked",
+         lambda: not menu("Left-Handed").getState().contains(pyatspi.STATE_CHECKED))
+
 press_and_go_on(menu("Options..."))
 options = dialog("Options")
 tabs = need(options, pyatspi.ROLE_PAGE_TAB_LIST, "Display")
@@ -171,8 +180,14 @@ for index in range(tabs.childCount):
         continue
     press(tab)
     wait_for(f"the page '{tab.name}'", lambda: tabs.name == tab.name)
+# A capo on the Tuning page: the status pane names it after the tuning.
+press(need(tabs, pyatspi.ROLE_PAGE_TAB, "Tuning"))
+wait_for("the page 'Tuning'", lambda: tabs.name == "Tuning")
+need(options, pyatspi.ROLE_SPIN_BUTTON, "Capo").queryValue().currentValue = 2
 press(need(options, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 closed("Options")
+wait_for("the capo in the status pane",
+         lambda: "Capo 2" in need(frame, pyatspi.ROLE_LABEL, "Status").description)
 
 # File > Exit; the calling script checks how the program ended.
 press_unanswered(menu("Exit"))
