@@ -71,6 +71,11 @@ LPoint cellOrigin(int n, const PageLayout& layout) {
             (n / layout.chordsPerRow) * layout.rowPitch};
 }
 
+LPoint legendAt(const PageLayout& layout, int rows, const ScreenDpi& dpi) {
+    const int u = layout.u;
+    return dpi.scale(LPoint{6 * u, namesBottom(u, rows, layout.rowPitch) + u});
+}
+
 LPoint headerAt(int u, const ScreenDpi& dpi) {
     return dpi.scale(LPoint{kHeaderX, u});
 }

@@ -44,6 +44,10 @@ LPoint headerAt(int u, const ScreenDpi& dpi);
 // corner, the page title's from one unit lower.
 LRect headerArea(bool pageTitle, int u, LSize extent, const ScreenDpi& dpi);
 
+// The clear diagrams' legend: at the foot of a page of `rows` rows of frames, below the
+// names under the last row, level with the 6th string of the first frame.
+LPoint legendAt(const PageLayout& layout, int rows, const ScreenDpi& dpi);
+
 // Scroll sizes, scaled for the screen.
 struct ScrollSizes {
     LSize total;

@@ -69,6 +69,7 @@ struct SettingsRecord {
     bool noteFret = false;
     bool playerShapes = false;    // the shapes guitarists play, not every complete fingering
     bool leftHanded = false;      // frames and the fretboard drawn mirrored, the 6th string right
+    bool clearDiagrams = false;   // × for silent strings, a thick nut, white finger numbers, a legend
     int capo = 0;                 // the fret the capo clamps, 0 for none
     bool capoShapeNames = false;  // the chord header names the shape played behind the capo
     bool noColour = false;
