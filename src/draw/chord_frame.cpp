@@ -146,7 +146,8 @@ void FrameDrawer::markWithDots(const DotBand& band) {
         if (!stringPlayed(m_frame.frets[string])) {
             const std::string mark = silentMark(string);
             if (!mark.empty()) {
-                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), mark, 0);
+                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), mark,
+                          0);
             }
             continue;
         }
@@ -176,8 +177,7 @@ void FrameDrawer::markWithDots(const DotBand& band) {
 // A finger number in its circle: black on the page's white, or white on a black dot.
 void FrameDrawer::drawFingerDot(int string, const LRect& dot) {
     const bool filled = m_style.clearDiagrams;
-    const bool drawn =
-        filled ? m_surface.ellipse(dot, QBrush(Qt::black)) : m_surface.ellipse(dot);
+    const bool drawn = filled ? m_surface.ellipse(dot, QBrush(Qt::black)) : m_surface.ellipse(dot);
     if (!drawn) {
         logDrawFailure(DrawFailure::Ellipse);
     }

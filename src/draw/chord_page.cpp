@@ -148,7 +148,7 @@ void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPag
         }
         surface.selectFont(previous);
     }
-    if (style.clearDiagrams && !style.noteNames) {
+    if (context.settings.dotLegend()) {
         const int rows = (range.end - range.first + layout.chordsPerRow - 1) / layout.chordsPerRow;
         drawDotLegend(surface, context, layout, rows, fonts.note);
     }

@@ -10,12 +10,14 @@ namespace melvore {
 
 namespace {
 
-constexpr Text kTextLegend = MELVORE_TEXT(
-    "DotLegend", "Black dot: fretted string  ·  ring: open string  ·  ×: string not played  ·  "
+constexpr Text kTextLegend =
+    MELVORE_TEXT("DotLegend",
+                 "Black dot: fretted string  ·  ring: open string  ·  ×: string not played  ·  "
                  "white number: finger  ·  colour of a note name: its note");
 constexpr Text kTextLegendBlack =
-    MELVORE_TEXT("DotLegend", "Black dot: fretted string  ·  ring: open string  ·  ×: string not "
-                              "played  ·  white number: finger");
+    MELVORE_TEXT("DotLegend",
+                 "Black dot: fretted string  ·  ring: open string  ·  ×: string not "
+                 "played  ·  white number: finger");
 
 }  // namespace
 

@@ -11,6 +11,8 @@ namespace melvore {
 namespace {
 
 constexpr int kPerRow = 6;
+// A unit of u in pixels at 96 DPI, at u 40.
+constexpr double kUnit = 40 * 96 / 1000.0;
 constexpr int kNoteC = 3;
 constexpr int kMajor = 0;
 const QString kCross = QString::fromUtf8("\u00D7");
@@ -43,8 +45,9 @@ void showGMajorOnThePad(ChordDocument& doc) {
 }
 
 int countTexts(const Recording& recording, const QString& text) {
-    return static_cast<int>(std::count_if(recording.texts.begin(), recording.texts.end(),
-                                          [&](const Recording::Text& t) { return t.text == text; }));
+    return static_cast<int>(
+        std::count_if(recording.texts.begin(), recording.texts.end(),
+                      [&](const Recording::Text& t) { return t.text == text; }));
 }
 
 qreal thinnest(const Recording& recording) {
@@ -91,8 +94,8 @@ private slots:
             int fromNut = 0;
             for (int i = 0; i < std::min(drawing.doc.voicingCount(), 24); ++i) {
                 const Voicing v = drawing.doc.voicing(i);
-                silent += static_cast<int>(std::count_if(
-                    v.frets.begin(), v.frets.end(), [](int f) { return !stringPlayed(f); }));
+                silent += static_cast<int>(std::count_if(v.frets.begin(), v.frets.end(),
+                                                         [](int f) { return !stringPlayed(f); }));
                 fromNut += startsAtNut(v.window) ? 1 : 0;
             }
             const Recording on = recorded(true, leftHanded, showCMajor);
@@ -103,15 +106,22 @@ private slots:
                 QCOMPARE(nut.line.y1(), nut.line.y2());
             }
             const auto lowest = std::max_element(
-                on.texts.begin(), on.texts.end(), [](const auto& a, const auto& b) {
-                    return a.cell.top() < b.cell.top();
-                });
+                on.texts.begin(), on.texts.end(),
+                [](const auto& a, const auto& b) { return a.cell.top() < b.cell.top(); });
             QVERIFY(lowest->text.startsWith("Black dot"));
+            // Each × stands just above a nut, over its run, give or take the × itself.
             for (const Recording::Text& text : on.texts) {
-                if (text.text == kCross) {
-                    QVERIFY(!text.mirrored);
-                    QVERIFY(text.cell.bottom() <= nuts.front().line.y1() + 1);
+                if (text.text != kCross) {
+                    continue;
                 }
+                QVERIFY(!text.mirrored);
+                const double x = text.cell.center().x();
+                QVERIFY(std::any_of(on.lines.begin(), on.lines.end(), [&](const auto& l) {
+                    const double below = l.line.y1() - text.cell.bottom();
+                    return l.line.y1() == l.line.y2() && below >= -1 && below < 3 * kUnit &&
+                           std::min(l.line.x1(), l.line.x2()) - 2 * kUnit < x &&
+                           std::max(l.line.x1(), l.line.x2()) + 2 * kUnit > x;
+                }));
             }
         }
     }
