@@ -38,9 +38,8 @@ constexpr const char* kHtmlUsage =
     "      --mask N (0: no chord), --notes \"...\" or --chord ROOT TYPE with --span,\n"
     "      --shapes, --tuning and --capo as for voicings (the page keeps the frets counted\n"
     "      from the capo); --pdf writes FILE's PDF beside it, drawn mirrored with\n"
-    "      --left-handed and marked clearly with --clear-diagrams. Options not given take the "
-    "user's settings, but for the capo,\n"
-    "      which is none\n";
+    "      --left-handed and marked clearly with --clear-diagrams. Options not given take the\n"
+    "      user's settings, but for the capo, which is none\n";
 
 Command drawingCommand(const char* name) {
     return [name](Arguments& arguments, std::ostream& out, std::ostream& err) {
