@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "draw/drawing_fixture.h"
-#include "draw/recording_device.h"
+#include "draw/recorded_pages.h"
 #include "layout/frame_geometry.h"
 
 namespace melvore {
@@ -13,35 +12,16 @@ namespace {
 constexpr int kPerRow = 6;
 // A unit of u in pixels at 96 DPI, at u 40.
 constexpr double kUnit = 40 * 96 / 1000.0;
-constexpr int kNoteC = 3;
-constexpr int kMajor = 0;
 const QString kCross = QString::fromUtf8("\u00D7");
 
 Recording recorded(bool clear, bool leftHanded, const std::function<void(ChordDocument&)>& show) {
-    Drawing drawing(kPerRow);
-    drawing.settings.change([&](SettingsRecord& r) {
-        r.clearDiagrams = clear;
-        r.leftHanded = leftHanded;
-    });
-    show(drawing.doc);
-    RecordingDevice recorder;
-    QPainter painter(&recorder);
-    paintDocument(painter, drawing.context(), drawing.doc.currentPage());
-    painter.end();
-    return recorder.recording;
-}
-
-void showCMajor(ChordDocument& doc) {
-    doc.chooseDirectoryChord(noteBitOf(kNoteC), kMajor, false);
-}
-
-// G major on the scratch pad, the 6th string fretted with the 3rd finger.
-void showGMajorOnThePad(ChordDocument& doc) {
-    doc.toggleScratchPad();
-    ScratchPadEntry entry;
-    entry.stringFret = {3, 0, 0, 0, 2, 3};
-    entry.fingerWord = 3u << (6 + 3 * 5);
-    doc.changeScratchPad([&](ScratchPad& pad) { QVERIFY(pad.append(entry)); });
+    return recordedPage(
+        kPerRow,
+        [&](SettingsRecord& r) {
+            r.clearDiagrams = clear;
+            r.leftHanded = leftHanded;
+        },
+        show);
 }
 
 int countTexts(const Recording& recording, const QString& text) {
