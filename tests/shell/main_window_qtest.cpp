@@ -85,7 +85,8 @@ private slots:
                                                            "&Last Page",
                                                            "-",
                                                            "Si&ze...",
-                                                           "Left-Han&ded"}));
+                                                           "Left-Han&ded",
+                                                           "Clear Dia&grams"}));
         QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
