@@ -1,6 +1,7 @@
 #include "draw/dot_legend.h"
 
 #include "document/chord_document.h"
+#include "draw/fitted_text.h"
 #include "draw/paint_context.h"
 #include "draw/surface.h"
 #include "resources/translation.h"
@@ -25,7 +26,9 @@ void drawDotLegend(Surface& surface, const PaintContext& context, const PageLayo
                    int rows, const QFont& font) {
     const QFont previous = surface.selectFont(font);
     const Text& text = context.settings.noColour ? kTextLegendBlack : kTextLegend;
-    writeText(surface, legendAt(layout, rows, context.dpi()), translated(text), 0);
+    // No wider than the rows of frames: at three to a row the line is drawn smaller.
+    const int room = context.dpi().scaleX(layout.chordsPerRow * layout.cellPitch() - 6 * layout.u);
+    writeTextWithin(surface, legendAt(layout, rows, context.dpi()), translated(text), 0, room);
     surface.selectFont(previous);
 }
 
