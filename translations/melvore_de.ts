@@ -564,6 +564,14 @@ für die gewählte Spannweite</translation>
         <source>Chord symbol</source>
         <translation>Akkordsymbol</translation>
     </message>
+    <message>
+        <source>Clear Dia&amp;grams</source>
+        <translation>Klare Diagra&amp;mme</translation>
+    </message>
+    <message>
+        <source>Mark strings not played with ×, draw a thick nut, white finger numbers and a legend of the marks</source>
+        <translation>Nicht gespielte Saiten mit × markieren, einen dicken Sattel, weiße Fingernummern und eine Legende der Zeichen zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfo</name>
@@ -621,6 +629,17 @@ für die gewählte Spannweite</translation>
     <message>
         <source>Regular</source>
         <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>DotLegend</name>
+    <message>
+        <source>Black dot: fretted string  ·  ring: open string  ·  ×: string not played  ·  white number: finger  ·  colour of a note name: its note</source>
+        <translation>Schwarzer Punkt: gegriffene Saite  ·  Ring: leere Saite  ·  ×: nicht gespielte Saite  ·  weiße Zahl: Finger  ·  Farbe eines Notennamens: seine Note</translation>
+    </message>
+    <message>
+        <source>Black dot: fretted string  ·  ring: open string  ·  ×: string not played  ·  white number: finger</source>
+        <translation>Schwarzer Punkt: gegriffene Saite  ·  Ring: leere Saite  ·  ×: nicht gespielte Saite  ·  weiße Zahl: Finger</translation>
     </message>
 </context>
 <context>

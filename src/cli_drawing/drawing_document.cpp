@@ -10,6 +10,7 @@ SettingsRecord drawingSettings(const DrawingOptions& options, ViewFaces& faces) 
     record.german = options.german;
     record.noColour = options.noColour;
     record.leftHanded = options.leftHanded;
+    record.clearDiagrams = options.clearDiagrams;
     faces = checkFaces(record, installedFaces());
     return record;
 }
@@ -25,6 +26,8 @@ bool DrawingOptions::takeOption(const std::string& word, Arguments& arguments) {
         noColour = true;
     } else if (word == "--left-handed") {
         leftHanded = true;
+    } else if (word == "--clear-diagrams") {
+        clearDiagrams = true;
     } else {
         return false;
     }

@@ -19,9 +19,10 @@ struct DrawingOptions {
     bool german = false;
     bool noColour = false;
     bool leftHanded = false;
+    bool clearDiagrams = false;
 
-    // Takes `word` (--size, --german, --no-colour, --left-handed) and its value; false for any
-    // other word.
+    // Takes `word` (--size, --german, --no-colour, --left-handed,
+    // --clear-diagrams) and its value; false for any other word.
     bool takeOption(const std::string& word, Arguments& arguments);
 };
 

@@ -116,9 +116,11 @@ void PageView::refreshScrollSizes() {
     const ScreenDpi scale = screenScale();
     if (m_doc.scratchPadMode()) {
         m_scrollSizes.total =
-            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop, scale);
+            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop, scale,
+                             m_settings->dotLegend());
     } else if (m_doc.chordDisplay()) {
-        m_scrollSizes.total = chordDisplayExtent(u, m_doc.voicingCount(), scale);
+        m_scrollSizes.total =
+            chordDisplayExtent(u, m_doc.voicingCount(), scale, m_settings->dotLegend());
     } else {
         m_scrollSizes.total = fretboardExtent(u, scale);
     }

@@ -481,6 +481,11 @@ void ChordDocument::toggleLeftHanded() {
     clearMark();
 }
 
+void ChordDocument::toggleClearDiagrams() {
+    const Batch batch(*this);
+    m_settings.change([](SettingsRecord& record) { record.clearDiagrams = !record.clearDiagrams; });
+}
+
 void ChordDocument::setGermanNames(bool german) {
     if (german == m_settings->german) {
         return;

@@ -110,6 +110,8 @@ public:
     // Frames, the fretboard and the note sheet's diagram are drawn mirrored, for a player who
     // frets with the right hand.
     bool leftHanded() const { return m_settings->leftHanded; }
+    // Frames marked for reading at a glance, with a legend at the foot of the page.
+    bool clearDiagrams() const { return m_settings->clearDiagrams; }
 
     // --- Notes ---------------------------------------------------------------------------
     // Names a note as the document spells it; FlatFlags 2048 stands for the current chord's.
@@ -257,6 +259,7 @@ public:
     void togglePlayerShapes();
     // The mark goes: the frames it held stand elsewhere in the mirrored drawing.
     void toggleLeftHanded();
+    void toggleClearDiagrams();
     void setGermanNames(bool german);
 
     void toggleChordDisplay();

@@ -13,6 +13,8 @@ namespace melvore {
 
 namespace {
 
+constexpr Colour kWhite = 0xFFFFFF;
+
 class FrameDrawer {
 public:
     FrameDrawer(Surface& surface, const ChordDocument& doc, const FrameStyle& style,
@@ -34,6 +36,11 @@ private:
     bool xMark(int string) const {
         return m_style.scratchPad && xMarked(m_frame.fingerWord, string);
     }
+    // The mark above a string not played: the scratch pad's "X", or the clear diagrams' ×.
+    std::string silentMark(int string) const {
+        return xMark(string) ? "X" : m_style.clearDiagrams ? kSilentStringMark : "";
+    }
+    void drawFingerDot(int string, const LRect& dot);
     // Finger numbers are prepared for fretted strings only.
     std::string fingerTextOf(int string) const {
         return m_frame.frets[string] != 0 ? fingerText(fingerOf(m_frame.fingerWord, string))
@@ -93,6 +100,13 @@ void FrameDrawer::drawLines() {
         const LLine fret = frameFretLine(m_origin, m_style.u, line, m_style.dpi);
         m_surface.drawLine(fret.from, fret.to);
     }
+    if (m_style.clearDiagrams && startsAtNut(m_frame.baseFret)) {
+        const LLine nut = frameFretLine(m_origin, m_style.u, 0, m_style.dpi);
+        const Surface::Pen previous =
+            m_surface.selectPen({m_style.dpi.scaleX(kNutWidth * m_style.u), 0});
+        m_surface.drawLine(nut.from, nut.to);
+        m_surface.selectPen(previous);
+    }
 }
 
 void FrameDrawer::markWithNames() {
@@ -102,6 +116,9 @@ void FrameDrawer::markWithNames() {
         if (!stringPlayed(m_frame.frets[string])) {
             if (xMark(string)) {
                 writeText(m_surface, below, "X", 0);
+            } else if (m_style.clearDiagrams) {
+                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi),
+                          kSilentStringMark, 0);
             }
         } else {
             const NamedNote note = noteOf(string);
@@ -127,8 +144,10 @@ void FrameDrawer::markWithDots(const DotBand& band) {
     std::vector<std::uint32_t> flags;
     for (int string = 0; string < kStringCount; ++string) {
         if (!stringPlayed(m_frame.frets[string])) {
-            if (xMark(string)) {
-                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), "X", 0);
+            const std::string mark = silentMark(string);
+            if (!mark.empty()) {
+                writeText(m_surface, silentMarkAt(m_origin, u, place(string), m_style.dpi), mark,
+                          0);
             }
             continue;
         }
@@ -138,12 +157,7 @@ void FrameDrawer::markWithDots(const DotBand& band) {
         if (xMark(string)) {
             writeText(m_surface, rowMarkAt(m_origin, u, place(string), row, m_style.dpi), "X", 0);
         } else if (finger(string) != 0) {
-            if (!m_surface.ellipse(dot)) {
-                logDrawFailure(DrawFailure::Ellipse);
-            }
-            const QFont note = m_surface.selectFont(m_fonts.finger);
-            writeText(m_surface, fingerTextAt(dot), fingerTextOf(string), 0);
-            m_surface.selectFont(note);
+            drawFingerDot(string, dot);
         } else {
             dots.push_back(dot);
             // An open string is a hollow circle above the nut.
@@ -158,6 +172,18 @@ void FrameDrawer::markWithDots(const DotBand& band) {
     }
     m_surface.setTextColour(0);
     m_surface.setTransparentText(wasTransparent);
+}
+
+// A finger number in its circle: black on the page's white, or white on a black dot.
+void FrameDrawer::drawFingerDot(int string, const LRect& dot) {
+    const bool filled = m_style.clearDiagrams;
+    const bool drawn = filled ? m_surface.ellipse(dot, QBrush(Qt::black)) : m_surface.ellipse(dot);
+    if (!drawn) {
+        logDrawFailure(DrawFailure::Ellipse);
+    }
+    const QFont note = m_surface.selectFont(m_fonts.finger);
+    writeText(m_surface, fingerTextAt(dot), fingerTextOf(string), filled ? kWhite : 0);
+    m_surface.selectFont(note);
 }
 
 void FrameDrawer::drawBaseFret() {

@@ -43,6 +43,9 @@ struct FrameStyle {
     int dotMode = kDotModeDef;
     bool screen = true;
     bool leftHanded = false;  // mirrored, the 6th string on the right (frame_geometry.h)
+    // "Clear diagrams": a × above each string not played, a thick nut on frames from the first
+    // fret and finger numbers in white on filled dots.
+    bool clearDiagrams = false;
     ScreenDpi dpi;
     bool titlesOnTop = true;
     int titleJustification = 1;

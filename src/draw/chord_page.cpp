@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/chord_document.h"
+#include "draw/dot_legend.h"
 #include "draw/fitted_text.h"
 #include "draw/paint_context.h"
 #include "draw/printed_lines.h"
@@ -39,6 +40,7 @@ FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
     style.dotMode = context.printing ? kDotModeDef : static_cast<int>(settings.dotMode());
     style.screen = !context.printing;
     style.leftHanded = settings.leftHanded;
+    style.clearDiagrams = settings.clearDiagrams;
     style.dpi = context.dpi();
     style.titlesOnTop = settings.chordTitleTop;
     style.titleJustification = static_cast<int>(settings.chordTitleJustify);
@@ -145,6 +147,10 @@ void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPag
             }
         }
         surface.selectFont(previous);
+    }
+    if (context.settings.dotLegend()) {
+        const int rows = (range.end - range.first + layout.chordsPerRow - 1) / layout.chordsPerRow;
+        drawDotLegend(surface, context, layout, rows, fonts.note);
     }
 }
 

@@ -19,9 +19,10 @@ QSize documentPixelSize(const PaintContext& context) {
     const int u = doc.frameUnit();
     LSize extent;
     if (doc.scratchPadMode()) {
-        extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop, dpi);
+        extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop, dpi,
+                                  context.settings.dotLegend());
     } else if (doc.chordDisplay()) {
-        extent = chordDisplayExtent(u, doc.voicingCount(), dpi);
+        extent = chordDisplayExtent(u, doc.voicingCount(), dpi, context.settings.dotLegend());
     } else {
         extent = fretboardExtent(u, dpi);
     }

@@ -71,6 +71,14 @@ LPoint rowMarkAt(LPoint origin, int u, int string, int row, const ScreenDpi& dpi
 LPoint belowFrameAt(LPoint origin, int u, int string, const ScreenDpi& dpi);
 // The "X" of a silent string above the nut in the dot mode.
 LPoint silentMarkAt(LPoint origin, int u, int string, const ScreenDpi& dpi);
+// The clear diagrams' mark above a string not played.
+inline constexpr const char* kSilentStringMark = "\u00D7";
+// Their nut on a frame from the first fret (baseFret 0 or 1): a line kNutWidth units of u
+// thick.
+inline constexpr int kNutWidth = 1;
+inline bool startsAtNut(int baseFret) {
+    return baseFret <= 1;
+}
 // A finger number inside its (scaled) circle.
 LPoint fingerTextAt(const LRect& circle);
 

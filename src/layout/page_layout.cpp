@@ -44,6 +44,16 @@ int namesBottom(int u, int rows, int rowPitch) {
            lineHeight(frameFontSize(kNoteFontSize, perRow));
 }
 
+// Below the names, a unit lower, and a line of their font: the legend's place and height.
+int legendTop(int u, int rows, int rowPitch) {
+    return namesBottom(u, rows, rowPitch) + u;
+}
+
+int belowLegend(int u, int rows, int rowPitch) {
+    const int perRow = chordSizeForUnit(u).chordsPerRow;
+    return legendTop(u, rows, rowPitch) + lineHeight(frameFontSize(kNoteFontSize, perRow));
+}
+
 int rowsFor(int count, int perRow) {
     return (count + perRow - 1) / perRow;
 }
@@ -71,6 +81,11 @@ LPoint cellOrigin(int n, const PageLayout& layout) {
             (n / layout.chordsPerRow) * layout.rowPitch};
 }
 
+LPoint legendAt(const PageLayout& layout, int rows, const ScreenDpi& dpi) {
+    const int u = layout.u;
+    return dpi.scale(LPoint{6 * u, legendTop(u, rows, layout.rowPitch)});
+}
+
 LPoint headerAt(int u, const ScreenDpi& dpi) {
     return dpi.scale(LPoint{kHeaderX, u});
 }
@@ -86,7 +101,7 @@ ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi) {
             dpi.scale(LSize{kScrollWidth / 100, height / 100})};
 }
 
-LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi) {
+LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, bool legend) {
     int height = 120 * u;
     const PageLayout layout = pageLayout(u, false);
     if (count > 0) {
@@ -95,11 +110,14 @@ LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi) {
         const int rows = std::min(rowsFor(count, layout.chordsPerRow),
                                   layout.chordsPerPage / layout.chordsPerRow);
         height = std::max(height, namesBottom(u, rows, layout.rowPitch));
+        if (legend) {
+            height = std::max(height, belowLegend(u, rows, layout.rowPitch));
+        }
     }
     return pageExtent(u, height, dpi);
 }
 
-LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi) {
+LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi, bool legend) {
     const int perUnit = titlesOnTop ? 125 : 127;
     int height = perUnit * u;
     if (entries > 0) {
@@ -110,6 +128,9 @@ LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dp
         if (!titlesOnTop) {
             const LPoint lastRow{0, (rows - 1) * layout.rowPitch};
             height = std::max(height, titleBand(lastRow, u, false, 0, 0, ScreenDpi{}).bottom);
+        }
+        if (legend) {
+            height = std::max(height, belowLegend(u, rows, layout.rowPitch));
         }
     }
     return pageExtent(u, height, dpi);

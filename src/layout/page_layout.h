@@ -44,6 +44,10 @@ LPoint headerAt(int u, const ScreenDpi& dpi);
 // corner, the page title's from one unit lower.
 LRect headerArea(bool pageTitle, int u, LSize extent, const ScreenDpi& dpi);
 
+// The clear diagrams' legend: at the foot of a page of `rows` rows of frames, below the
+// names under the last row, level with the 6th string of the first frame.
+LPoint legendAt(const PageLayout& layout, int rows, const ScreenDpi& dpi);
+
 // Scroll sizes, scaled for the screen.
 struct ScrollSizes {
     LSize total;
@@ -59,8 +63,10 @@ ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi);
 // over, and wide and high enough for every frame, fret number and name drawn on the page: a
 // fret number is given two digits, each 0.65 of its font's height, more than a digit of any
 // face the frames are drawn in.
-LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi);
-LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi);
+// With `legend`, high enough for the clear diagrams' legend below the last row too.
+LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, bool legend = false);
+LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi,
+                       bool legend = false);
 LSize fretboardExtent(int u, const ScreenDpi& dpi);
 
 }  // namespace melvore

@@ -69,6 +69,7 @@ struct SettingsRecord {
     bool noteFret = false;
     bool playerShapes = false;    // the shapes guitarists play, not every complete fingering
     bool leftHanded = false;      // frames and the fretboard drawn mirrored, the 6th string right
+    bool clearDiagrams = false;   // × above silent strings, a thick nut, white fingers, a legend
     int capo = 0;                 // the fret the capo clamps, 0 for none
     bool capoShapeNames = false;  // the chord header names the shape played behind the capo
     bool noColour = false;
@@ -106,6 +107,9 @@ struct SettingsRecord {
                                          (mode << exp_flags::kSizeModeShift));
     }
     void toggleSpan() { exp ^= exp_flags::kRegularSpan; }
+
+    // The clear diagrams' legend stands at the foot of pages drawn with dots.
+    bool dotLegend() const { return clearDiagrams && !noteFret; }
 
     bool operator==(const SettingsRecord&) const = default;
 };

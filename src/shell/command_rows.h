@@ -338,6 +338,16 @@ MELVORE_COMMAND(kLeftHanded, {
     .checked = [](const ChordDocument& doc) { return doc.leftHanded(); },
 })
 
+MELVORE_COMMAND(kClearDiagrams, {
+    .id = 32836,
+    .menu = {MainMenu::View, QT_TRANSLATE_NOOP("Command", "Clear Dia&grams")},
+    .prompt = QT_TRANSLATE_NOOP("Command",
+                                "Mark strings not played with ×, draw a thick nut, white finger "
+                                "numbers and a legend of the marks"),
+    .checkable = true,
+    .checked = [](const ChordDocument& doc) { return doc.clearDiagrams(); },
+})
+
 // --- Tools ---------------------------------------------------------------------------------
 
 MELVORE_COMMAND(kLanguage, {

@@ -457,6 +457,7 @@ void MainWindow::createHandlers() {
         {cmd::kPlayerShapes.id, [&doc] { doc.togglePlayerShapes(); }},
         {cmd::kSize.id, [this] { chooseChordSize(); }},
         {cmd::kLeftHanded.id, [&doc] { doc.toggleLeftHanded(); }},
+        {cmd::kClearDiagrams.id, [&doc] { doc.toggleClearDiagrams(); }},
         {cmd::kLanguage.id, [this] { chooseLanguage(); }},
         {cmd::kOptions.id, [this] { m_options.run(this); }},
         {cmd::kDonate.id, [this] { openDonationPage(); }},

@@ -103,6 +103,31 @@ TEST_F(RenderTest, LeftHandedFramesAreMirroredWithTheirTextsAsEver) {
     EXPECT_EQ(pngSize(fileBytes(directory / "left.png")), std::make_pair(1056, 461));
 }
 
+// Clear diagrams add a mark above each silent string and the legend, the page's last text,
+// below the last row on a page grown to hold it; every other text is written as ever.
+TEST_F(RenderTest, ClearDiagramsAddMarksAndALegend) {
+    ASSERT_EQ(runProgram("render --chord C 0 -o " + out("plain.svg")).status, 0);
+    ASSERT_EQ(runProgram("render --chord C 0 --clear-diagrams -o " + out("clear.svg")).status, 0);
+    const auto plain = svgTexts(fileBytes(directory / "plain.svg"));
+    const auto clear = svgTexts(fileBytes(directory / "clear.svg"));
+    ASSERT_FALSE(clear.empty());
+    EXPECT_EQ(clear.back().first.rfind("Black dot: fretted string", 0), 0u);
+    std::size_t matched = 0;
+    int marks = 0;
+    for (std::size_t i = 0; i + 1 < clear.size(); ++i) {
+        if (matched < plain.size() && clear[i] == plain[matched]) {
+            ++matched;
+        } else {
+            ++marks;
+        }
+    }
+    EXPECT_EQ(matched, plain.size());
+    EXPECT_EQ(marks, 7);  // the silent strings of C major's first twelve fingerings
+    ASSERT_EQ(runProgram("render --chord C 0 --clear-diagrams -o " + out("clear.png")).status, 0);
+    EXPECT_EQ(pngSize(fileBytes(directory / "clear.png")).first, 1056);
+    EXPECT_GT(pngSize(fileBytes(directory / "clear.png")).second, 461);
+}
+
 TEST_F(RenderTest, ChoosesThePage) {
     const std::string ninth = "render --chord C 8 --span regular --size 3 ";  // 91 fingerings
     EXPECT_EQ(runProgram(ninth + "--page 11 -o " + out("last.png")).status, 0);

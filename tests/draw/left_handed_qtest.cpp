@@ -1,8 +1,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "draw/drawing_fixture.h"
-#include "draw/recording_device.h"
+#include "draw/recorded_pages.h"
 #include "layout/frame_geometry.h"
 
 namespace melvore {
@@ -17,19 +16,10 @@ constexpr double kCell = 44 * kUnit;
 // pixel centres, half a pixel right of their place on both.
 constexpr double kRounding = 2;
 
-constexpr int kNoteC = 3;
-constexpr int kMajor = 0;
-
 // The page the document shows, with the left-handed setting on or off.
 Recording recorded(bool leftHanded, const std::function<void(ChordDocument&)>& show) {
-    Drawing drawing(kPerRow);
-    drawing.settings.change([&](SettingsRecord& r) { r.leftHanded = leftHanded; });
-    show(drawing.doc);
-    RecordingDevice recorder;
-    QPainter painter(&recorder);
-    paintDocument(painter, drawing.context(), drawing.doc.currentPage());
-    painter.end();
-    return recorder.recording;
+    return recordedPage(
+        kPerRow, [&](SettingsRecord& r) { r.leftHanded = leftHanded; }, show);
 }
 
 // Where what a right-handed frame draws at `x` stands in the left-handed one: each frame is
@@ -57,22 +47,6 @@ bool isNumber(const QString& text) {
     bool number = false;
     text.toInt(&number);
     return number;
-}
-
-void showCMajor(ChordDocument& doc) {
-    doc.chooseDirectoryChord(noteBitOf(kNoteC), kMajor, false);
-}
-
-// G major on the scratch pad, 3 2 0 0 0 3 from the 6th string, the 6th fretted with the 3rd
-// finger, titled.
-void showGMajorOnThePad(ChordDocument& doc) {
-    doc.toggleScratchPad();
-    ScratchPadEntry entry;
-    entry.stringFret = {3, 0, 0, 0, 2, 3};
-    entry.fingerWord = 3u << (6 + 3 * 5);
-    entry.showTitle = true;
-    entry.upperTitle = "G major";
-    doc.changeScratchPad([&](ScratchPad& pad) { QVERIFY(pad.append(entry)); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -20,6 +21,7 @@ struct Recording {
         QString text;
         QRectF cell;
         bool mirrored = false;  // drawn through a transform that turns it round
+        QColor colour;          // the pen's, which text is drawn in
     };
     struct Line {
         QLineF line;
@@ -78,13 +80,14 @@ private:
             }
             if ((changed.state() & DirtyPen) != 0) {
                 m_penWidth = changed.pen().widthF();
+                m_penColour = changed.pen().color();
             }
         }
         void drawTextItem(const QPointF& baseline, const QTextItem& item) override {
             const QRectF cell(baseline.x(), baseline.y() - item.ascent(), item.width(),
                               item.ascent() + item.descent());
             m_device.recording.texts.push_back(
-                {item.text(), m_transform.mapRect(cell), m_transform.m11() < 0});
+                {item.text(), m_transform.mapRect(cell), m_transform.m11() < 0, m_penColour});
         }
         void drawEllipse(const QRectF& rect) override {
             m_device.recording.ellipses.push_back(m_transform.mapRect(rect));
@@ -109,6 +112,7 @@ private:
         RecordingDevice& m_device;
         QTransform m_transform;
         qreal m_penWidth = 0;
+        QColor m_penColour;
     };
 
     int m_dpi;

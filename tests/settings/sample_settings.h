@@ -33,6 +33,7 @@ inline SettingsRecord unusualRecord() {
     r.noteFret = true;
     r.playerShapes = true;
     r.leftHanded = true;
+    r.clearDiagrams = true;
     r.capo = 12;
     r.capoShapeNames = true;
     r.noColour = true;

@@ -317,6 +317,7 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
         {"Misc", "nocol", I},
         {"Misc", "player_shapes", I},
         {"Misc", "left_handed", I},
+        {"Misc", "clear_diagrams", I},
         {"Misc", "graphx", I},
         {"Misc", "mv_clrprev", I},
         {"Misc", "mv_clrprev_mvdgm", I},

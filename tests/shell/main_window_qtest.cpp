@@ -85,7 +85,8 @@ private slots:
                                                            "&Last Page",
                                                            "-",
                                                            "Si&ze...",
-                                                           "Left-Han&ded"}));
+                                                           "Left-Han&ded",
+                                                           "Clear Dia&grams"}));
         QCOMPARE(menuTexts(menus[4]->menu()), (QStringList{"Language...", "-", "&Options..."}));
         QCOMPARE(menuTexts(menus[5]->menu()),
                  (QStringList{"&Contents and Index", "-", "&Donate", "-", "&About Melvore..."}));
@@ -260,12 +261,15 @@ private slots:
         m_window->action(cmd::kPlayerShapes)->trigger();
         QVERIFY(!m_window->action(cmd::kLeftHanded)->isChecked());
         m_window->action(cmd::kLeftHanded)->trigger();
+        QVERIFY(!m_window->action(cmd::kClearDiagrams)->isChecked());
+        m_window->action(cmd::kClearDiagrams)->trigger();
         m_window->close();
         dropApp();
         m_storage->sync();
         QCOMPARE(m_storage->value("Misc/exp").toInt(), 7);  // regular span, 3 per row
         QCOMPARE(m_storage->value("Misc/player_shapes").toInt(), 1);
         QCOMPARE(m_storage->value("Misc/left_handed").toInt(), 1);
+        QCOMPARE(m_storage->value("Misc/clear_diagrams").toInt(), 1);
 
         QVERIFY(openWindow());
         QCOMPARE(m_window->document().frameUnit(), 80);
@@ -275,6 +279,8 @@ private slots:
         QVERIFY(m_window->document().playerShapes());
         QVERIFY(m_window->action(cmd::kLeftHanded)->isChecked());
         QVERIFY(m_window->document().leftHanded());
+        QVERIFY(m_window->action(cmd::kClearDiagrams)->isChecked());
+        QVERIFY(m_window->document().clearDiagrams());
     }
 
     void garbageSettingsAreReplacedAndWrittenBackClean() {
