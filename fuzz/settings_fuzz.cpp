@@ -47,6 +47,28 @@ SettingsFile garbageFile(std::span<const std::uint8_t> input) {
     return file;
 }
 
+// Whether the file holds a value for the setting, of any type.
+bool holds(const SettingsFile& file, const SettingDescriptor& setting) {
+    return file.readInt(setting.section, setting.name) ||
+           file.readString(setting.section, setting.name) ||
+           file.readBinary(setting.section, setting.name);
+}
+
+// A setting the file holds only while it differs from its default (the window placement, the
+// capo): a file saved from the defaults leaves it out.
+bool writtenOnlyWhenSet(const SettingDescriptor& setting) {
+    static const SettingsFile defaults = [] {
+        SettingsFile file;
+        saveSettings(file, defaultSettings());
+        return file;
+    }();
+    return !holds(defaults, setting);
+}
+
+bool leftOut(const SettingDescriptor& setting, const SettingsRecord& loaded) {
+    return writtenOnlyWhenSet(setting) && !setting.differs(loaded, defaultSettings());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,18 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const SettingDescriptor& setting : settingDescriptors()) {
         if (setting.range) {
             const auto value = written.readInt(setting.section, setting.name);
-            if (!value || !setting.range->contains(*value)) {
+            if (value ? !setting.range->contains(*value) : !leftOut(setting, loaded)) {
                 __builtin_trap();
             }
         }
     }
-    // One line a setting, the window placement only when there is one, and the groups' names.
+    // One line a setting, those kept only when set only when they are, and the groups' names.
     const std::string text = written.text();
     std::size_t values = 0;
     for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
         values += text[start] != '[' && text[start] != '\n' ? 1 : 0;
     }
-    if (values != settingDescriptors().size() - (loaded.windowPlacement.empty() ? 1 : 0)) {
+    std::size_t expected = 0;
+    for (const SettingDescriptor& setting : settingDescriptors()) {
+        expected += leftOut(setting, loaded) ? 0 : 1;
+    }
+    if (values != expected) {
         __builtin_trap();
     }
 
