@@ -131,9 +131,7 @@ std::string openStringsMeta(const HtmlPage& page) {
         any = any || strings != 0;
         masks += format("%02X", strings);
     }
-    return any ? "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"" + masks +
-                     "\">\r\n"
-               : std::string();
+    return any ? std::string(kOpenStringsOpener) + masks + "\">\r\n" : std::string();
 }
 
 std::string fretboardBlock(const HtmlPage& page, const FretNoteGrid& grid) {

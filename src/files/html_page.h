@@ -64,7 +64,8 @@ struct HtmlPage {
 // space, so that no title splits its line.
 std::string writePage(const HtmlPage& page, const FretNoteGrid& grid);
 
-inline constexpr std::string_view kOpenStringsMeta = "mv_open";
+// How the meta of open strings above the nut begins; its content follows.
+inline constexpr std::string_view kOpenStringsOpener = "<meta name=\"mv_open\" content=\"";
 
 // The font list of the page heading, by HTML font index.
 inline constexpr std::array<const char*, 6> kHtmlFonts = {"Arial",  "Georgia",         "Helvetica",

@@ -332,13 +332,11 @@ private:
 
     // The strings each chord lets ring open above the nut, two hex digits a chord.
     void readOpenStrings(std::string_view line) {
-        const std::string opener =
-            "<meta name=\"" + std::string(kOpenStringsMeta) + "\" content=\"";
-        if (m_openStringsRead || !line.starts_with(opener)) {
+        if (m_openStringsRead || !line.starts_with(kOpenStringsOpener)) {
             return;
         }
         m_openStringsRead = true;
-        const std::string_view masks = line.substr(opener.size());
+        const std::string_view masks = line.substr(kOpenStringsOpener.size());
         for (std::size_t index = 0; index < m_openStrings.size() && 2 * index + 1 < masks.size();
              ++index) {
             m_openStrings[index] = static_cast<std::uint8_t>(hexValue(masks.substr(2 * index, 2)));
