@@ -1708,6 +1708,10 @@ Klang: die General-MIDI-Soundfont Ihres Systems, gespielt mit FluidSynth.</trans
         <source>Shape names with a capo</source>
         <translation>Griffformen mit Kapodaster nennen</translation>
     </message>
+    <message>
+        <source>Slash names</source>
+        <translation>Slash-Namen</translation>
+    </message>
 </context>
 <context>
     <name>melvore::EntryAttributesDialog</name>

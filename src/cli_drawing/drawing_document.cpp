@@ -11,6 +11,7 @@ SettingsRecord drawingSettings(const DrawingOptions& options, ViewFaces& faces) 
     record.noColour = options.noColour;
     record.leftHanded = options.leftHanded;
     record.clearDiagrams = options.clearDiagrams;
+    record.slashNames = options.slashNames;
     faces = checkFaces(record, installedFaces());
     return record;
 }
@@ -28,6 +29,8 @@ bool DrawingOptions::takeOption(const std::string& word, Arguments& arguments) {
         leftHanded = true;
     } else if (word == "--clear-diagrams") {
         clearDiagrams = true;
+    } else if (word == "--slash-names") {
+        slashNames = true;
     } else {
         return false;
     }

@@ -12,17 +12,18 @@
 
 namespace melvore::cli {
 
-// The options of the commands that draw: chords to a row, how notes are named and which hand
-// the frames are drawn for.
+// The options of the commands that draw: chords to a row, how notes are named, which hand
+// the frames are drawn for, how they are marked and whether they are titled with slash names.
 struct DrawingOptions {
     int chordsPerRow = 6;
     bool german = false;
     bool noColour = false;
     bool leftHanded = false;
     bool clearDiagrams = false;
+    bool slashNames = false;
 
-    // Takes `word` (--size, --german, --no-colour, --left-handed,
-    // --clear-diagrams) and its value; false for any other word.
+    // Takes `word` (--size, --german, --no-colour, --left-handed, --clear-diagrams,
+    // --slash-names) and its value; false for any other word.
     bool takeOption(const std::string& word, Arguments& arguments);
 };
 

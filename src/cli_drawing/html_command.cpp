@@ -57,6 +57,8 @@ bool takeSetting(const std::string& word, Arguments& arguments, WriteRequest& re
         edits.push_back([](SettingsRecord& r) { r.leftHanded = true; });
     } else if (word == "--clear-diagrams") {
         edits.push_back([](SettingsRecord& r) { r.clearDiagrams = true; });
+    } else if (word == "--slash-names") {
+        edits.push_back([](SettingsRecord& r) { r.slashNames = true; });
     } else if (word == "--titles-bottom") {
         edits.push_back([](SettingsRecord& r) { r.chordTitleTop = false; });
     } else if (word == "--inline-style") {

@@ -14,7 +14,8 @@ DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
       m_notesOnFrets(addPageCheck(this, tr("Notes on frets"), values.notesOnFrets)),
       m_filterFonts(addPageCheck(this, tr("Filter fonts"), values.filterFonts)),
       m_playerShapes(addPageCheck(this, tr("Player shapes"), values.playerShapes)),
-      m_capoShapeNames(addPageCheck(this, tr("Shape names with a capo"), values.capoShapeNames)) {
+      m_capoShapeNames(addPageCheck(this, tr("Shape names with a capo"), values.capoShapeNames)),
+      m_slashNames(addPageCheck(this, tr("Slash names"), values.slashNames)) {
     auto* fontButton = addPageButton(this, tr("Font Title..."));
     connect(fontButton, &QPushButton::clicked, this, &DisplayPage::pickFont);
 
@@ -25,6 +26,7 @@ DisplayPage::DisplayPage(const DisplayValues& values, QWidget* parent)
     layout->addWidget(m_filterFonts);
     layout->addWidget(m_playerShapes);
     layout->addWidget(m_capoShapeNames);
+    layout->addWidget(m_slashNames);
     layout->addStretch();
 }
 
@@ -35,6 +37,7 @@ DisplayValues DisplayPage::values() const {
     values.filterFonts = m_filterFonts->isChecked();
     values.playerShapes = m_playerShapes->isChecked();
     values.capoShapeNames = m_capoShapeNames->isChecked();
+    values.slashNames = m_slashNames->isChecked();
     if (m_chosenFont) {
         values.chordHeaderFont = *m_chosenFont;
     }

@@ -17,10 +17,12 @@ struct DisplayValues {
     bool filterFonts;
     bool playerShapes;
     bool capoShapeNames;
+    bool slashNames;
 };
 
 // The Display page: note colours, notes on frets, the chord header font, which shapes the
-// chord lists hold and whether a chord header names the shape played behind a capo.
+// chord lists hold, whether a chord header names the shape played behind a capo and whether
+// fingerings over another bass than the root are titled with it.
 class DisplayPage : public SheetPage {
     Q_OBJECT
 
@@ -41,6 +43,7 @@ private:
     QCheckBox* m_filterFonts;
     QCheckBox* m_playerShapes;
     QCheckBox* m_capoShapeNames;
+    QCheckBox* m_slashNames;
 };
 
 }  // namespace melvore

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "document/chord_document.h"
+#include "document/document_extent.h"
 #include "draw/paint_document.h"
 #include "layout/frame_hit_test.h"
 #include "layout/header_band.h"
@@ -112,18 +113,7 @@ void PageView::startUp() {
 }
 
 void PageView::refreshScrollSizes() {
-    const int u = m_doc.frameUnit();
-    const ScreenDpi scale = screenScale();
-    if (m_doc.scratchPadMode()) {
-        m_scrollSizes.total =
-            scratchPadExtent(u, m_doc.scratchPad().count(), m_settings->chordTitleTop, scale,
-                             m_settings->dotLegend());
-    } else if (m_doc.chordDisplay()) {
-        m_scrollSizes.total =
-            chordDisplayExtent(u, m_doc.voicingCount(), scale, m_settings->dotLegend());
-    } else {
-        m_scrollSizes.total = fretboardExtent(u, scale);
-    }
+    m_scrollSizes.total = documentExtent(m_doc, m_settings.record(), screenScale());
     applyScrollBars();
 }
 
@@ -248,9 +238,8 @@ bool PageView::playFrameAt(QPoint pixel, bool rightButton) {
         .wantZone = true,
         .rightButton = rightButton,
     };
-    const std::optional<FrameHit> hit =
-        hitTestFrame(windowPixelToLogical({page.x(), page.y()}, screenScale()),
-                     pageLayout(m_doc.frameUnit(), scratchPad, m_doc.leftHanded()), query);
+    const std::optional<FrameHit> hit = hitTestFrame(
+        windowPixelToLogical({page.x(), page.y()}, screenScale()), m_doc.shownPageLayout(), query);
     if (!hit || hit->index >= count) {
         return false;
     }

@@ -108,9 +108,8 @@ void PageView::dropAt(QPoint pixel) {
     const bool scratchPad = m_doc.scratchPadMode();
     const FrameHitQuery query{.entryCount = m_doc.scratchPad().count(), .scratchPad = scratchPad};
     const QPoint page = pixel + scrollPosition();
-    const std::optional<FrameHit> hit =
-        hitTestFrame(windowPixelToLogical({page.x(), page.y()}, screenScale()),
-                     pageLayout(m_doc.frameUnit(), scratchPad, m_doc.leftHanded()), query);
+    const std::optional<FrameHit> hit = hitTestFrame(
+        windowPixelToLogical({page.x(), page.y()}, screenScale()), m_doc.shownPageLayout(), query);
     emit dropRequested(scratchPad && hit ? hit->index : -1);
 }
 
@@ -121,7 +120,7 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
             .entryCount = m_doc.scratchPad().count(), .scratchPad = true, .doubleClick = true};
         const std::optional<FrameHit> hit =
             hitTestFrame(windowPixelToLogical({page.x(), page.y()}, screenScale()),
-                         pageLayout(m_doc.frameUnit(), true, m_doc.leftHanded()), query);
+                         m_doc.shownPageLayout(), query);
         if (hit && hit->index < m_doc.scratchPad().count()) {
             emit attributesRequested(hit->index);
             return;
@@ -171,7 +170,7 @@ bool PageView::markByKey(const QKeyEvent& event) {
         return false;
     }
     const bool scratchPad = m_doc.scratchPadMode();
-    const PageLayout layout = pageLayout(m_doc.frameUnit(), scratchPad, m_doc.leftHanded());
+    const PageLayout layout = m_doc.shownPageLayout();
     const int chords = scratchPad ? m_doc.scratchPad().count()
                                   : (m_doc.voicingCount() == 0 ? 0 : m_doc.chordsOnPage());
     if (chords == 0) {

@@ -34,6 +34,10 @@ ChordDocument::ChordDocument(Settings& settings, DocumentUi& ui) : m_settings(se
             if (changed.contains(&SettingsRecord::german)) {
                 applyLanguage();
             }
+            // Slash names move the chord display's rows: a mark would cover other frames.
+            if (changed.contains(&SettingsRecord::slashNames) && !m_scratchPadMode) {
+                clearMark();
+            }
             notify(Change::Settings);
         }
     });

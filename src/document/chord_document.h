@@ -14,6 +14,7 @@
 #include "files/user_directory.h"
 #include "layout/chord_size.h"
 #include "layout/marked_frames.h"
+#include "layout/page_layout.h"
 #include "music/notes.h"
 #include "music/tuning.h"
 #include "music/voicing_finder.h"
@@ -112,6 +113,9 @@ public:
     bool leftHanded() const { return m_settings->leftHanded; }
     // Frames marked for reading at a glance, with a legend at the foot of the page.
     bool clearDiagrams() const { return m_settings->clearDiagrams; }
+    // A fingering whose lowest note is not the chord's root is titled with it ("C/E"); the
+    // chord display's rows then stand as far apart as the scratch pad's, to leave room.
+    bool slashNames() const { return m_settings->slashNames; }
 
     // --- Notes ---------------------------------------------------------------------------
     // Names a note as the document spells it; FlatFlags 2048 stands for the current chord's.
@@ -157,6 +161,11 @@ public:
     // --- Pages ---------------------------------------------------------------------------
     ChordSize chordSize() const { return chordSizeForUnit(m_frameUnit); }
     int frameUnit() const { return m_frameUnit; }
+    // How the shown page's frames stand: the scratch pad's, or the chord display's, whose
+    // rows stand as far apart as the scratch pad's when slash names give them titles.
+    PageLayout shownPageLayout() const {
+        return pageLayout(m_frameUnit, m_scratchPadMode || slashNames(), leftHanded());
+    }
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }
     // Whether paging can go back or on: only while the chord display shows the pages.

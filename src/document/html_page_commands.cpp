@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/chord_document.h"
+#include "document/slash_title.h"
 #include "files/html_page_reader.h"
 
 namespace melvore {
@@ -23,7 +24,12 @@ std::vector<ScratchPadEntry> currentPageChords(const ChordDocument& doc) {
     const int perPage = doc.chordSize().chordsPerRow * doc.chordSize().chordsPerRow;
     const int first = doc.currentPage() * perPage;
     for (int row = first; row < std::min(first + perPage, doc.voicingCount()); ++row) {
-        chords.push_back(displayedChord(doc.voicing(row), doc.flatFlags()));
+        ScratchPadEntry chord = displayedChord(doc.voicing(row), doc.flatFlags());
+        if (doc.slashNames()) {
+            chord.lowerTitle = slashTitle(doc, doc.voicing(row));
+            chord.showTitle = !chord.lowerTitle.empty();
+        }
+        chords.push_back(std::move(chord));
     }
     return chords;
 }

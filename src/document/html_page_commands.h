@@ -18,7 +18,8 @@ struct SettingsRecord;
 // data, spelled with `flatFlags`.
 ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags);
 
-// The fingerings of the chord display's current page, as a page records them.
+// The fingerings of the chord display's current page, as a page records them; with slash
+// names on, titled as the chord display titles them.
 std::vector<ScratchPadEntry> currentPageChords(const ChordDocument& doc);
 
 // The scratch pad becomes the loaded page whole, a change Undo takes back; `pagePath` is the

@@ -3,6 +3,7 @@
 
 #include "document/chord_document.h"
 #include "document/document_batch.h"
+#include "document/slash_title.h"
 #include "resources/strings.h"
 
 namespace melvore {
@@ -45,7 +46,7 @@ MarkedFrames ChordDocument::markedFrames() const {
     if (!somethingMarked()) {
         return {};
     }
-    const PageLayout layout = pageLayout(m_frameUnit, m_scratchPadMode, leftHanded());
+    const PageLayout layout = shownPageLayout();
     const int n = layout.chordsPerRow;
     int rows = n;
     int chords = 0;
@@ -92,6 +93,9 @@ ScratchPadCopy ChordDocument::copyToScratchPad() {
             entry.flatFlags = m_flatFlags;
             entry.showTitle = m_settings->chordTitle;
             entry.upperTitle = name + "_" + std::to_string(++number);
+            if (slashNames()) {
+                entry.lowerTitle = slashTitle(*this, fingering);
+            }
             if (!pad.append(std::move(entry))) {
                 break;  // the rest does not fit
             }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/chord_document.h"
+#include "document/slash_title.h"
 #include "draw/draw_failure.h"
 #include "draw/fitted_text.h"
 #include "draw/surface.h"
@@ -202,6 +203,10 @@ FrameInput chordDisplayFrame(const ChordDocument& doc, int index) {
     }
     frame.baseFret = voicing.window;
     frame.flatFlags = doc.flatFlags();
+    if (doc.slashNames()) {
+        frame.lowerTitle = slashTitle(doc, voicing);
+        frame.showTitle = !frame.lowerTitle.empty();
+    }
     return frame;
 }
 
@@ -223,7 +228,7 @@ void drawFrame(Surface& surface, const ChordDocument& doc, const FrameStyle& sty
                const FrameFonts& fonts, LPoint origin, const FrameInput& frame,
                const DotBand& band) {
     FrameDrawer drawer(surface, doc, style, fonts, origin, frame);
-    if (style.scratchPad) {
+    if (style.scratchPad || frame.showTitle) {
         drawer.drawTitles();
     }
     drawer.drawLines();

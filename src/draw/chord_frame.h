@@ -23,14 +23,15 @@ struct FrameInput {
     std::array<int, kStringCount> frets{};  // above 20: the string is not played
     int baseFret = 0;                       // the frame's first fret; 0 counts as 1
     FlatFlags flatFlags = 0;
-    // The scratch pad's annotations.
+    // The scratch pad's annotations; on the chord display, the title of slash names.
     bool showTitle = false;
     std::string upperTitle;
     std::string lowerTitle;
     std::uint32_t fingerWord = 0;  // X marks and finger numbers, see frame_geometry.h
 };
 
-// Fingering `index` of the document's current chord, spelled as the chord is.
+// Fingering `index` of the document's current chord, spelled as the chord is, and titled
+// with slash names on.
 FrameInput chordDisplayFrame(const ChordDocument& doc, int index);
 // A scratch pad chord with its annotations.
 FrameInput scratchPadFrame(const ScratchPadEntry& entry);
@@ -57,8 +58,8 @@ struct FrameStyle {
     int titleLineHeight = 0;
 };
 
-// The fonts made once for a page; the title and finger fonts only on a scratch pad page, the
-// title font small enough for both title lines to fit above the rings.
+// The fonts made once for a page; the finger font only on a scratch pad page, the title font
+// on a page with titles, small enough for both title lines to fit above the rings.
 struct FrameFonts {
     QFont fretNumber;
     QFont note;

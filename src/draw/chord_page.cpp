@@ -18,14 +18,17 @@ namespace melvore {
 
 namespace {
 
-FrameFonts makeFrameFonts(const PaintContext& context, const PageLayout& layout, bool scratchPad) {
+FrameFonts makeFrameFonts(const PaintContext& context, const PageLayout& layout, bool scratchPad,
+                          bool titled) {
     const int perRow = layout.chordsPerRow;
     const auto noteFont = [&](int size) { return context.noteFont(frameFontSize(size, perRow)); };
     FrameFonts fonts;
     fonts.fretNumber = noteFont(kFretNumberFontSize);
     fonts.note = noteFont(context.doc.noteNames().isGerman() ? kGermanNoteFontSize : kNoteFontSize);
-    if (scratchPad) {
+    if (titled) {
         fonts.title = context.fontOf(context.settings.scratchPadTitleFont);
+    }
+    if (scratchPad) {
         fonts.finger = noteFont(kFingerFontSize);
     }
     return fonts;
@@ -48,14 +51,15 @@ FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
     return style;
 }
 
-// The line heights the titles are placed by, and the title font made small enough for both
+// The line heights the titles are placed by, and the title font made small enough for the
 // lines to fit the narrowest band of the page's rows.
 void fitTitles(Surface& surface, const PaintContext& context, const ChordPage& chords,
                const ChordRange& range, const PageLayout& layout, FrameStyle& style,
                FrameFonts& fonts) {
     const QFont previous = surface.selectFont(fonts.note);
     style.namesHeight = surface.lineHeight();
-    if (context.settings.pageTitle && !chords.title.empty()) {
+    // The chord display always shows its chord's name, the scratch pad its title by choice.
+    if ((!chords.scratchPad || context.settings.pageTitle) && !chords.title.empty()) {
         surface.selectFont(context.fontOf(context.settings.chordHeaderFont));
         style.headerBottom = headerAt(layout.u, style.dpi).y + surface.lineHeight();
     }
@@ -67,7 +71,8 @@ void fitTitles(Surface& surface, const PaintContext& context, const ChordPage& c
         height = std::min(height, band.height());
     }
     surface.selectFont(fonts.title);
-    fonts.title = fontForLines(surface, 2, height);
+    // The chord display's frames have only the lower line: the slash name.
+    fonts.title = fontForLines(surface, chords.scratchPad ? 2 : 1, height);
     surface.selectFont(fonts.title);
     style.titleLineHeight = surface.lineHeight();
     surface.selectFont(previous);
@@ -107,6 +112,10 @@ void drawPageHeader(Surface& surface, const PaintContext& context, const ChordPa
 
 }  // namespace
 
+bool titledPage(const PaintContext& context, const ChordPage& chords) {
+    return chords.scratchPad || context.settings.slashNames;
+}
+
 ChordPage chordDisplayPage(const ChordDocument& doc) {
     return {false, doc.voicingCount(), [&doc](int index) { return chordDisplayFrame(doc, index); },
             doc.chordHeader()};
@@ -124,12 +133,13 @@ void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPag
         return;
     }
     const int u = context.doc.frameUnit();
-    const PageLayout layout = pageLayout(u, chords.scratchPad);
+    const bool titled = titledPage(context, chords);
+    const PageLayout layout = pageLayout(u, titled);
     const ChordRange range =
         chordsOnPage(chords.count, page, layout, chords.scratchPad && !context.printing);
-    FrameFonts fonts = makeFrameFonts(context, layout, chords.scratchPad);
+    FrameFonts fonts = makeFrameFonts(context, layout, chords.scratchPad, titled);
     FrameStyle style = frameStyle(context, u, chords.scratchPad);
-    if (chords.scratchPad) {
+    if (titled) {
         fitTitles(surface, context, chords, range, layout, style, fonts);
     }
     const QFont previous = surface.selectFont(fonts.fretNumber);

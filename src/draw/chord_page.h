@@ -20,6 +20,9 @@ struct ChordPage {
 };
 
 ChordPage chordDisplayPage(const ChordDocument& doc);
+// Whether the page's frames have titles, which its rows leave room for: the scratch pad's,
+// and the chord display's with slash names.
+bool titledPage(const PaintContext& context, const ChordPage& chords);
 ChordPage scratchPadPage(const ChordDocument& doc);
 
 // Draws page `page` (0-based) of chord frames with its header; nothing at all when there

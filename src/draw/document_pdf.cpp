@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 
 #include "document/chord_document.h"
+#include "document/document_extent.h"
 #include "draw/paint_context.h"
 #include "draw/paint_document.h"
 #include "layout/page_layout.h"
@@ -14,18 +15,7 @@
 namespace melvore {
 
 QSize documentPixelSize(const PaintContext& context) {
-    const ChordDocument& doc = context.doc;
-    const ScreenDpi dpi = context.dpi();
-    const int u = doc.frameUnit();
-    LSize extent;
-    if (doc.scratchPadMode()) {
-        extent = scratchPadExtent(u, doc.scratchPad().count(), context.settings.chordTitleTop, dpi,
-                                  context.settings.dotLegend());
-    } else if (doc.chordDisplay()) {
-        extent = chordDisplayExtent(u, doc.voicingCount(), dpi, context.settings.dotLegend());
-    } else {
-        extent = fretboardExtent(u, dpi);
-    }
+    const LSize extent = documentExtent(context.doc, context.settings, context.dpi());
     const auto pixels = [](int units) {
         return scaleRounded(units, kReferencePixelsPerInch, kScreenUnitsPerInch);
     };

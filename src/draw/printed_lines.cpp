@@ -16,7 +16,8 @@ namespace melvore {
 void drawPrintedLines(Surface& surface, const PaintContext& context, const ChordPage& chords,
                       int page, const QFont& noteFont) {
     const int u = context.doc.frameUnit();
-    const PageLayout layout = pageLayout(u, chords.scratchPad);
+    const bool titled = titledPage(context, chords);
+    const PageLayout layout = pageLayout(u, titled);
     const FlatFlags firstChordFlats = chords.frameAt(page * layout.chordsPerPage).flatFlags;
     const PageTuningLine tuning = pageTuningLine(context.doc, firstChordFlats);
     if (!tuning.text.empty()) {
@@ -28,7 +29,7 @@ void drawPrintedLines(Surface& surface, const PaintContext& context, const Chord
         writeText(surface, pageTuningLineAt(u, tuning.named), tuning.text);
     }
     surface.selectFont(noteFont);
-    writeText(surface, pageNumberAt(u, chords.scratchPad),
+    writeText(surface, pageNumberAt(u, titled),
               fillNumbers(translated(kTextPrintedPageNumber), {page + 1}));
 }
 

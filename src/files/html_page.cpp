@@ -111,6 +111,13 @@ std::string chordTitles(const HtmlPage& page) {
     return text + "^\">\r\n";
 }
 
+// A chord display's fingerings have titles only with slash names on; a page without any
+// holds no titles.
+bool anyTitleShown(const HtmlPage& page) {
+    return std::any_of(page.chords.begin(), page.chords.end(),
+                       [](const ScratchPadEntry& chord) { return chord.showTitle; });
+}
+
 unsigned openStringsAboveNut(const ScratchPadEntry& chord) {
     unsigned strings = 0;
     for (int string = 0; string < kStringCount; ++string) {
@@ -192,7 +199,7 @@ std::string writePage(const HtmlPage& page, const FretNoteGrid& grid) {
     } else {
         text += chordRows(page, grid);
     }
-    if (page.kind == HtmlPageKind::ScratchPad) {
+    if (page.kind == HtmlPageKind::ScratchPad || anyTitleShown(page)) {
         text += chordTitles(page);
     }
     if (page.kind != HtmlPageKind::Fretboard) {

@@ -54,6 +54,20 @@ int belowLegend(int u, int rows, int rowPitch) {
     return legendTop(u, rows, rowPitch) + lineHeight(frameFontSize(kNoteFontSize, perRow));
 }
 
+// Below all a page of `rows` rows of frames draws under its last row: the names, titles
+// below the frames and the legend.
+int belowLastRow(int u, int rows, int rowPitch, bool titlesBelow, bool legend) {
+    int bottom = namesBottom(u, rows, rowPitch);
+    if (titlesBelow) {
+        const LPoint lastRow{0, (rows - 1) * rowPitch};
+        bottom = std::max(bottom, titleBand(lastRow, u, false, 0, 0, ScreenDpi{}).bottom);
+    }
+    if (legend) {
+        bottom = std::max(bottom, belowLegend(u, rows, rowPitch));
+    }
+    return bottom;
+}
+
 int rowsFor(int count, int perRow) {
     return (count + perRow - 1) / perRow;
 }
@@ -64,10 +78,10 @@ LSize pageExtent(int u, int height, const ScreenDpi& dpi) {
 
 }  // namespace
 
-PageLayout pageLayout(int frameUnit, bool scratchPad, bool leftHanded) {
+PageLayout pageLayout(int frameUnit, bool titledRows, bool leftHanded) {
     const ChordSize size = chordSizeForUnit(frameUnit);
     return {size.frameUnit, size.chordsPerRow, size.chordsPerPage,
-            (scratchPad ? kScratchPadRowPitch : 52) * size.frameUnit, leftHanded};
+            (titledRows ? kScratchPadRowPitch : 52) * size.frameUnit, leftHanded};
 }
 
 ChordRange chordsOnPage(int count, int page, const PageLayout& layout, bool scratchPadOnScreen) {
@@ -101,18 +115,17 @@ ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi) {
             dpi.scale(LSize{kScrollWidth / 100, height / 100})};
 }
 
-LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, bool legend) {
+LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, const PageExtras& extras) {
     int height = 120 * u;
-    const PageLayout layout = pageLayout(u, false);
+    const PageLayout layout = pageLayout(u, extras.titles);
     if (count > 0) {
         height += (count - 1) / (2 * layout.chordsPerRow) * 120 * u;
         height = std::min(height, kChordDisplayMaxHeight);
         const int rows = std::min(rowsFor(count, layout.chordsPerRow),
                                   layout.chordsPerPage / layout.chordsPerRow);
-        height = std::max(height, namesBottom(u, rows, layout.rowPitch));
-        if (legend) {
-            height = std::max(height, belowLegend(u, rows, layout.rowPitch));
-        }
+        height =
+            std::max(height, belowLastRow(u, rows, layout.rowPitch,
+                                          extras.titles && !extras.titlesOnTop, extras.legend));
     }
     return pageExtent(u, height, dpi);
 }
@@ -124,14 +137,7 @@ LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dp
         const PageLayout layout = pageLayout(u, true);
         height += (entries - 1) / (2 * layout.chordsPerRow) * u * perUnit;
         const int rows = rowsFor(std::min(entries, 36), layout.chordsPerRow);
-        height = std::max(height, namesBottom(u, rows, layout.rowPitch));
-        if (!titlesOnTop) {
-            const LPoint lastRow{0, (rows - 1) * layout.rowPitch};
-            height = std::max(height, titleBand(lastRow, u, false, 0, 0, ScreenDpi{}).bottom);
-        }
-        if (legend) {
-            height = std::max(height, belowLegend(u, rows, layout.rowPitch));
-        }
+        height = std::max(height, belowLastRow(u, rows, layout.rowPitch, !titlesOnTop, legend));
     }
     return pageExtent(u, height, dpi);
 }

@@ -6,10 +6,10 @@
 namespace melvore {
 
 // How a page of chord frames is laid out for a frame unit u (40, 50, 60 or 80): N frames
-// to a row in cells 44u wide, rows 52u apart (60u on the scratch pad, to leave room for
-// the titles), K frames to a page. The cells of a row are 10560 units wide (11000 at u 50),
-// and the fret number right of the last frame reaches beyond them. Left-handed frames stand
-// mirrored in the same cells (frame_geometry.h).
+// to a row in cells 44u wide, rows 52u apart (60u where frames have titles: on the scratch
+// pad, and on the chord display with slash names), K frames to a page. The cells of a row are 10560
+// units wide (11000 at u 50), and the fret number right of the last frame reaches beyond them.
+// Left-handed frames stand mirrored in the same cells (frame_geometry.h).
 struct PageLayout {
     int u;
     int chordsPerRow;
@@ -20,7 +20,7 @@ struct PageLayout {
     int cellPitch() const { return 44 * u; }
 };
 
-PageLayout pageLayout(int frameUnit, bool scratchPad, bool leftHanded = false);
+PageLayout pageLayout(int frameUnit, bool titledRows, bool leftHanded = false);
 
 struct ChordRange {
     int first;
@@ -63,8 +63,15 @@ ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi);
 // over, and wide and high enough for every frame, fret number and name drawn on the page: a
 // fret number is given two digits, each 0.65 of its font's height, more than a digit of any
 // face the frames are drawn in.
-// With `legend`, high enough for the clear diagrams' legend below the last row too.
-LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, bool legend = false);
+// With a legend, high enough for the clear diagrams' legend below the last row too; with
+// titles (slash names on the chord display), for rows as far apart as the scratch pad's
+// and for titles below the last row.
+struct PageExtras {
+    bool legend = false;
+    bool titles = false;
+    bool titlesOnTop = true;
+};
+LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, const PageExtras& extras = {});
 LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi,
                        bool legend = false);
 LSize fretboardExtent(int u, const ScreenDpi& dpi);

@@ -16,10 +16,10 @@ LPoint pageTuningLineAt(int u, bool named) {
     return {x, 2 * u};
 }
 
-LPoint pageNumberAt(int u, bool scratchPad) {
+LPoint pageNumberAt(int u, bool titledRows) {
     const ChordSize size = chordSizeForUnit(u);
     const int perRow = size.chordsPerRow;
-    const int y = scratchPad ? perRow * size.frameUnit * 62 : size.frameUnit * (perRow * 52 + 30);
+    const int y = titledRows ? perRow * size.frameUnit * 62 : size.frameUnit * (perRow * 52 + 30);
     return {kPageNumberX, y};
 }
 

@@ -10,7 +10,7 @@ namespace melvore {
 // last two frames when it names the tuning, left of the last frame otherwise;
 LPoint pageTuningLineAt(int u, bool named);
 // the page number "- m -" in the middle below the last row.
-LPoint pageNumberAt(int u, bool scratchPad);
+LPoint pageNumberAt(int u, bool titledRows);  // rows as far apart as the scratch pad's
 
 // The tuning line's font: the chord header's face, 8 points, weight 450.
 inline constexpr int kPageTuningFontSize = 80;

@@ -212,6 +212,8 @@ std::vector<SettingDescriptor> makeTable() {
     table.push_back(number(kMisc, "player_shapes", &R::playerShapes, kDocument, kFlag));
     table.push_back(number(kMisc, "left_handed", &R::leftHanded, kDocument, kFlag));
     table.push_back(number(kMisc, "clear_diagrams", &R::clearDiagrams, kDocument, kFlag));
+    table.push_back(writtenWhenSet(number(kMisc, "slash_names", &R::slashNames, kDocument, kFlag),
+                                   &R::slashNames));
     // Kept as stored and checked where it is used (DotMode), so it is written back unchanged.
     table.push_back(number(kMisc, "graphx", &R::graphx, kDocument));
     table.push_back(number(kMisc, "mv_clrprev", &R::notesClearPrevious, kDocument));

@@ -70,6 +70,7 @@ struct SettingsRecord {
     bool playerShapes = false;    // the shapes guitarists play, not every complete fingering
     bool leftHanded = false;      // frames and the fretboard drawn mirrored, the 6th string right
     bool clearDiagrams = false;   // × above silent strings, a thick nut, white fingers, a legend
+    bool slashNames = false;      // a fingering over a bass other than the root titled "C/E"
     int capo = 0;                 // the fret the capo clamps, 0 for none
     bool capoShapeNames = false;  // the chord header names the shape played behind the capo
     bool noColour = false;

@@ -33,7 +33,8 @@ DisplayValues displayValues(const SettingsRecord& settings) {
             shownFont(settings.chordHeaderFont),
             settings.chordHeaderFilterFonts,
             settings.playerShapes,
-            settings.capoShapeNames};
+            settings.capoShapeNames,
+            settings.slashNames};
 }
 
 GeneralValues generalValues(const SettingsRecord& settings) {
@@ -65,6 +66,7 @@ void applyDisplay(const DisplayPage& page, ChordDocument& doc, Settings& setting
         }
         record.chordHeaderFilterFonts = values.filterFonts;
         record.capoShapeNames = values.capoShapeNames;
+        record.slashNames = values.slashNames;
     });
     if (values.playerShapes != settings->playerShapes) {
         doc.togglePlayerShapes();

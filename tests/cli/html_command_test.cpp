@@ -109,6 +109,26 @@ TEST_F(HtmlCommandTest, AChordPageWithTheOptionsGiven) {
     EXPECT_EQ(page.find("<p>"), page.find("<p>Your browser"));
 }
 
+// Slash names title the fingerings over another bass than the root, and the page keeps the
+// titles; without them the page holds no titles.
+TEST_F(HtmlCommandTest, SlashNamesAreTheTitlesOfAChordPage) {
+    for (const char* option : {"", " --slash-names"}) {
+        const ProgramRun write =
+            run("html write -o " + path("c.html") + " --chord C 0 --size 3" + option);
+        ASSERT_EQ(write.status, 0) << write.output;
+        const ProgramRun read = run("html read " + path("c.html"));
+        ASSERT_EQ(read.status, 0) << read.output;
+        const bool titled = *option != '\0';
+        for (const char* title : {"C/E", "C/G"}) {
+            EXPECT_EQ(read.output.find(std::string("\"lowerTitle\": \"") + title + "\"") !=
+                          std::string::npos,
+                      titled)
+                << option;
+        }
+        EXPECT_EQ(contents(directory / "c.html").find("chname") != std::string::npos, titled);
+    }
+}
+
 TEST_F(HtmlCommandTest, OptionsDefaultToTheUsersSettings) {
     fs::create_directories(directory / "config" / "Daskor");
     put("config/Daskor/Melvore.conf", "[HTML]\nhtml_inl_style=1\nhtml_fnt_ndx=5\n");

@@ -128,6 +128,30 @@ TEST_F(RenderTest, ClearDiagramsAddMarksAndALegend) {
     EXPECT_GT(pngSize(fileBytes(directory / "clear.png")).second, 461);
 }
 
+// Slash names title each fingering over another note than C, and the rows stand further apart
+// for the titles; every other text is written as ever.
+TEST_F(RenderTest, SlashNamesTitleTheFingeringsOverAnotherBass) {
+    ASSERT_EQ(runProgram("render --chord C 0 -o " + out("plain.svg")).status, 0);
+    ASSERT_EQ(runProgram("render --chord C 0 --slash-names -o " + out("slash.svg")).status, 0);
+    const auto plain = svgTexts(fileBytes(directory / "plain.svg"));
+    std::vector<std::string> others;
+    std::vector<std::string> titles;
+    for (const auto& [text, x] : svgTexts(fileBytes(directory / "slash.svg"))) {
+        (text.find('/') == std::string::npos ? others : titles).push_back(text);
+    }
+    std::vector<std::string> plainTexts;
+    for (const auto& [text, x] : plain) {
+        plainTexts.push_back(text);
+    }
+    EXPECT_EQ(others, plainTexts);
+    // The first twelve fingerings: over E, G, E, G, G, G, G, E, C, C, E and E.
+    EXPECT_EQ(titles, (std::vector<std::string>{"C/E", "C/G", "C/E", "C/G", "C/G", "C/G", "C/G",
+                                                "C/E", "C/E", "C/E"}));
+    ASSERT_EQ(runProgram("render --chord C 0 --slash-names -o " + out("slash.png")).status, 0);
+    EXPECT_EQ(pngSize(fileBytes(directory / "slash.png")).first, 1056);
+    EXPECT_GT(pngSize(fileBytes(directory / "slash.png")).second, 461);
+}
+
 TEST_F(RenderTest, ChoosesThePage) {
     const std::string ninth = "render --chord C 8 --span regular --size 3 ";  // 91 fingerings
     EXPECT_EQ(runProgram(ninth + "--page 11 -o " + out("last.png")).status, 0);

@@ -16,8 +16,7 @@ class ScratchPadCommandsTest : public DocumentTest {
 protected:
     // Marks the frames of a block of the page shown, as the keyboard does.
     void markBlock(FrameBlock block) {
-        const PageLayout layout = pageLayout(doc.frameUnit(), doc.scratchPadMode());
-        doc.setMark(frameBlockMark(block, layout, ScreenDpi{}), ScreenDpi{});
+        doc.setMark(frameBlockMark(block, doc.shownPageLayout(), ScreenDpi{}), ScreenDpi{});
     }
 
     // Appends `count` entries titled by their first index.
@@ -81,6 +80,22 @@ TEST_F(ScratchPadCommandsTest, CopiesTheMarkedFingeringsWithNumberedTitles) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(changes, std::vector<Change>{Change::ScratchPad});
     EXPECT_TRUE(doc.somethingMarked());  // the mark stays for another copy
+}
+
+// With slash names the rows stand further apart, and the copies keep the slash titles.
+TEST_F(ScratchPadCommandsTest, CopiesOfSlashNamedFingeringsKeepTheirTitles) {
+    settings.change([](SettingsRecord& record) { record.slashNames = true; });
+    doc.chooseDirectoryChord(kRootC, 0, false);
+    markBlock({1, 3, 1, 5});  // fingerings 9 (over C), 10 and 11 (over E)
+    EXPECT_EQ(doc.markedFrames().positions, (std::vector<int>{9, 10, 11}));
+    EXPECT_EQ(doc.copyToScratchPad(), ScratchPadCopy::Copied);
+    ASSERT_EQ(doc.scratchPad().count(), 3);
+    EXPECT_EQ(doc.scratchPad().entry(0).lowerTitle, "");
+    EXPECT_EQ(doc.scratchPad().entry(1).lowerTitle, "C/E");
+    EXPECT_EQ(doc.scratchPad().entry(2).lowerTitle, "C/E");
+    // Taking them off moves the rows back, and the mark with them.
+    settings.change([](SettingsRecord& record) { record.slashNames = false; });
+    EXPECT_FALSE(doc.somethingMarked());
 }
 
 TEST_F(ScratchPadCommandsTest, TitlesTakeFourteenCharactersOfTheName) {

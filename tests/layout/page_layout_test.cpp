@@ -142,6 +142,14 @@ TEST(PageExtent, HoldsTheNamesBelowTheLastRow) {
         const LPoint lastPadRow = cellOrigin(35, pad);
         EXPECT_GE(scratchPadExtent(size.u, 36, false, kAt96).cy,
                   titleBand(lastPadRow, size.u, false, 0, 0, kAt96).bottom);
+        // Slash names' titles below a full page of the chord display, whose rows stand as far
+        // apart as the scratch pad's.
+        const LPoint lastTitledRow = cellOrigin(size.perPage - 1, pad);
+        const PageExtras titlesBelow{.titles = true, .titlesOnTop = false};
+        EXPECT_GE(chordDisplayExtent(size.u, size.perPage, kAt96, titlesBelow).cy,
+                  titleBand(lastTitledRow, size.u, false, 0, 0, kAt96).bottom);
+        EXPECT_GT(chordDisplayExtent(size.u, size.perPage, kAt96, {.titles = true}).cy,
+                  chordDisplayExtent(size.u, size.perPage, kAt96).cy);
     }
 }
 

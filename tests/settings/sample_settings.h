@@ -34,6 +34,7 @@ inline SettingsRecord unusualRecord() {
     r.playerShapes = true;
     r.leftHanded = true;
     r.clearDiagrams = true;
+    r.slashNames = true;
     r.capo = 12;
     r.capoShapeNames = true;
     r.noColour = true;

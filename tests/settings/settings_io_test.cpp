@@ -190,7 +190,9 @@ TEST(LoadSettings, ACapoOutsideItsFretsIsNoCapoAndNoCapoIsNotWritten) {
     EXPECT_EQ(loadedFrom(MemorySettingsStore{}).capo, 0);
     MemorySettingsStore flag;
     flag.set("Capo", "shape_names", std::int64_t{5});
+    flag.set("Misc", "slash_names", std::int64_t{5});
     EXPECT_FALSE(loadedFrom(flag).capoShapeNames);
+    EXPECT_FALSE(loadedFrom(flag).slashNames);
 }
 
 TEST(LoadSettings, FontBoundsWithoutRoomGiveTheirMiddleAndKeepTheWeight) {
@@ -352,12 +354,13 @@ TEST(SaveSettings, WritesEveryValueUnderItsNameWithItsType) {
     saveSettings(withoutPlacement, SettingsRecord{});
     EXPECT_EQ(sorted(withoutPlacement.writes), sorted(expected));
 
-    // The capo's section is written only while it holds something.
+    // The capo's section and the slash names are written only while they hold something.
     RecordingStore withPlacement;
     saveSettings(withPlacement, unusualRecord());
     expected.emplace_back("Settings", "w_pl", Kind::Binary);
     expected.emplace_back("Capo", "fret", I);
     expected.emplace_back("Capo", "shape_names", I);
+    expected.emplace_back("Misc", "slash_names", I);
     EXPECT_EQ(sorted(withPlacement.writes), sorted(expected));
 }
 

@@ -291,6 +291,7 @@ private slots:
         QVERIFY(withSheet([](QDialog& sheet) {
             control<QCheckBox>(sheet, "Notes Colour")->click();
             control<QCheckBox>(sheet, "Notes on frets")->click();
+            control<QCheckBox>(sheet, "Slash names")->click();
             showTab(sheet, "General");
             control<QCheckBox>(sheet, "Reduced Span")->click();
             auto* apply = control<QPushButton>(sheet, "&Apply");
@@ -299,6 +300,7 @@ private slots:
         }));
         QVERIFY(m_app->settings()->noColour);
         QVERIFY(m_app->settings()->noteFret);
+        QVERIFY(m_app->settings()->slashNames);
         QVERIFY(m_app->settings()->regularSpan());
     }
 
