@@ -2,7 +2,7 @@
 a chord from the Chord Directory and one from the notes, paging, the scratch pad filled,
 its attributes edited, undone and redone, the page saved, the pad cleared and the page loaded
 back, printed to a PDF file, the toolbar's switches, a chord symbol, left-handed frames, every
-page of the Options sheet with a capo set, and File > Exit. Run by
+page of the Options sheet with slash names ticked and a capo set, and File > Exit. Run by
 session_e2e.sh, which starts the program and checks the files it wrote and what it said."""
 
 import os
@@ -180,6 +180,13 @@ for index in range(tabs.childCount):
         continue
     press(tab)
     wait_for(f"the page '{tab.name}'", lambda: tabs.name == tab.name)
+# Slash names on the Display page: a check box a screen reader ticks.
+press(need(tabs, pyatspi.ROLE_PAGE_TAB, "Display"))
+wait_for("the page 'Display'", lambda: tabs.name == "Display")
+slash_names = need(options, pyatspi.ROLE_CHECK_BOX, "Slash names")
+press(slash_names)
+wait_for("slash names ticked",
+         lambda: slash_names.getState().contains(pyatspi.STATE_CHECKED))
 # A capo on the Tuning page: the status pane names it after the tuning.
 press(need(tabs, pyatspi.ROLE_PAGE_TAB, "Tuning"))
 wait_for("the page 'Tuning'", lambda: tabs.name == "Tuning")

@@ -15,4 +15,6 @@ fi
 cmp "$WORK/session.html" "$here/session_page.html" ||
   fail "the saved page differs: $(diff "$WORK/session.html" "$here/session_page.html")"
 [ "$(head -c 5 "$WORK/printed.pdf")" = "%PDF-" ] || fail "the print is no PDF"
+grep -q '^slash_names=1' "$XDG_CONFIG_HOME/Daskor/Melvore.conf" ||
+  fail "slash names were not kept: $(cat "$XDG_CONFIG_HOME/Daskor/Melvore.conf")"
 echo "PASS"
