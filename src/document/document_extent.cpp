@@ -15,9 +15,7 @@ LSize documentExtent(const ChordDocument& doc, const SettingsRecord& settings,
     }
     if (doc.chordDisplay()) {
         return chordDisplayExtent(u, doc.voicingCount(), dpi,
-                                  {.legend = settings.dotLegend(),
-                                   .titles = settings.slashNames,
-                                   .titlesOnTop = settings.chordTitleTop});
+                                  {.legend = settings.dotLegend(), .titles = settings.slashNames});
     }
     return fretboardExtent(u, dpi);
 }

@@ -45,7 +45,8 @@ FrameStyle frameStyle(const PaintContext& context, int u, bool scratchPad) {
     style.leftHanded = settings.leftHanded;
     style.clearDiagrams = settings.clearDiagrams;
     style.dpi = context.dpi();
-    style.titlesOnTop = settings.chordTitleTop;
+    // Slash names stand above their frames, nearest the frame they name.
+    style.titlesOnTop = settings.chordTitleTop || !scratchPad;
     style.titleJustification = static_cast<int>(settings.chordTitleJustify);
     style.titleColour = settings.scratchPadTitleFont.colour;
     return style;
@@ -160,7 +161,7 @@ void drawChordGrid(Surface& surface, const PaintContext& context, const ChordPag
     }
     if (context.settings.dotLegend()) {
         const int rows = (range.end - range.first + layout.chordsPerRow - 1) / layout.chordsPerRow;
-        drawDotLegend(surface, context, layout, rows, fonts.note);
+        drawDotLegend(surface, context, layout, rows, titled && !style.titlesOnTop, fonts.note);
     }
 }
 

@@ -23,12 +23,13 @@ constexpr Text kTextLegendBlack =
 }  // namespace
 
 void drawDotLegend(Surface& surface, const PaintContext& context, const PageLayout& layout,
-                   int rows, const QFont& font) {
+                   int rows, bool titlesBelow, const QFont& font) {
     const QFont previous = surface.selectFont(font);
     const Text& text = context.settings.noColour ? kTextLegendBlack : kTextLegend;
     // No wider than the rows of frames: at three to a row the line is drawn smaller.
     const int room = context.dpi().scaleX(layout.chordsPerRow * layout.cellPitch() - 6 * layout.u);
-    writeTextWithin(surface, legendAt(layout, rows, context.dpi()), translated(text), 0, room);
+    writeTextWithin(surface, legendAt(layout, rows, titlesBelow, context.dpi()), translated(text),
+                    0, room);
     surface.selectFont(previous);
 }
 

@@ -10,9 +10,10 @@ class Surface;
 struct PaintContext;
 
 // The clear diagrams' legend of the marks: one line at the foot of a page of `rows` rows of
-// frames, in `font`, saying what the dots, rings and marks stand for and, unless the page is
-// drawn in black only, what the colours of the note names mean.
+// frames (below their titles where they stand below the frames), in `font`, saying what the
+// dots, rings and marks stand for and, unless the page is drawn in black only, what the
+// colours of the note names mean.
 void drawDotLegend(Surface& surface, const PaintContext& context, const PageLayout& layout,
-                   int rows, const QFont& font);
+                   int rows, bool titlesBelow, const QFont& font);
 
 }  // namespace melvore

@@ -44,28 +44,31 @@ int namesBottom(int u, int rows, int rowPitch) {
            lineHeight(frameFontSize(kNoteFontSize, perRow));
 }
 
-// Below the names, a unit lower, and a line of their font: the legend's place and height.
-int legendTop(int u, int rows, int rowPitch) {
-    return namesBottom(u, rows, rowPitch) + u;
-}
-
-int belowLegend(int u, int rows, int rowPitch) {
-    const int perRow = chordSizeForUnit(u).chordsPerRow;
-    return legendTop(u, rows, rowPitch) + lineHeight(frameFontSize(kNoteFontSize, perRow));
-}
-
-// Below all a page of `rows` rows of frames draws under its last row: the names, titles
-// below the frames and the legend.
-int belowLastRow(int u, int rows, int rowPitch, bool titlesBelow, bool legend) {
+// Below the frames of a page's last row: their names, and their titles where they stand
+// below the frames.
+int belowFrames(int u, int rows, int rowPitch, bool titlesBelow) {
     int bottom = namesBottom(u, rows, rowPitch);
     if (titlesBelow) {
         const LPoint lastRow{0, (rows - 1) * rowPitch};
         bottom = std::max(bottom, titleBand(lastRow, u, false, 0, 0, ScreenDpi{}).bottom);
     }
-    if (legend) {
-        bottom = std::max(bottom, belowLegend(u, rows, rowPitch));
-    }
     return bottom;
+}
+
+// Below the frames, a unit lower, and a line of the names' font: the legend's place and
+// height.
+int legendTop(int u, int rows, int rowPitch, bool titlesBelow) {
+    return belowFrames(u, rows, rowPitch, titlesBelow) + u;
+}
+
+// Below all a page of `rows` rows of frames draws under its last row.
+int belowLastRow(int u, int rows, int rowPitch, bool titlesBelow, bool legend) {
+    if (!legend) {
+        return belowFrames(u, rows, rowPitch, titlesBelow);
+    }
+    const int perRow = chordSizeForUnit(u).chordsPerRow;
+    return legendTop(u, rows, rowPitch, titlesBelow) +
+           lineHeight(frameFontSize(kNoteFontSize, perRow));
 }
 
 int rowsFor(int count, int perRow) {
@@ -95,9 +98,9 @@ LPoint cellOrigin(int n, const PageLayout& layout) {
             (n / layout.chordsPerRow) * layout.rowPitch};
 }
 
-LPoint legendAt(const PageLayout& layout, int rows, const ScreenDpi& dpi) {
+LPoint legendAt(const PageLayout& layout, int rows, bool titlesBelow, const ScreenDpi& dpi) {
     const int u = layout.u;
-    return dpi.scale(LPoint{6 * u, legendTop(u, rows, layout.rowPitch)});
+    return dpi.scale(LPoint{6 * u, legendTop(u, rows, layout.rowPitch, titlesBelow)});
 }
 
 LPoint headerAt(int u, const ScreenDpi& dpi) {
@@ -123,9 +126,7 @@ LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, const PageExtra
         height = std::min(height, kChordDisplayMaxHeight);
         const int rows = std::min(rowsFor(count, layout.chordsPerRow),
                                   layout.chordsPerPage / layout.chordsPerRow);
-        height =
-            std::max(height, belowLastRow(u, rows, layout.rowPitch,
-                                          extras.titles && !extras.titlesOnTop, extras.legend));
+        height = std::max(height, belowLastRow(u, rows, layout.rowPitch, false, extras.legend));
     }
     return pageExtent(u, height, dpi);
 }

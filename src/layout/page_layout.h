@@ -45,8 +45,9 @@ LPoint headerAt(int u, const ScreenDpi& dpi);
 LRect headerArea(bool pageTitle, int u, LSize extent, const ScreenDpi& dpi);
 
 // The clear diagrams' legend: at the foot of a page of `rows` rows of frames, below the
-// names under the last row, level with the 6th string of the first frame.
-LPoint legendAt(const PageLayout& layout, int rows, const ScreenDpi& dpi);
+// names under the last row and the titles where they stand below the frames, level with the
+// 6th string of the first frame.
+LPoint legendAt(const PageLayout& layout, int rows, bool titlesBelow, const ScreenDpi& dpi);
 
 // Scroll sizes, scaled for the screen.
 struct ScrollSizes {
@@ -64,12 +65,11 @@ ScrollSizes initialScrollSizes(int viewChordSize, const ScreenDpi& dpi);
 // fret number is given two digits, each 0.65 of its font's height, more than a digit of any
 // face the frames are drawn in.
 // With a legend, high enough for the clear diagrams' legend below the last row too; with
-// titles (slash names on the chord display), for rows as far apart as the scratch pad's
-// and for titles below the last row.
+// titles (slash names, which stand above their frames), for rows as far apart as the
+// scratch pad's.
 struct PageExtras {
     bool legend = false;
     bool titles = false;
-    bool titlesOnTop = true;
 };
 LSize chordDisplayExtent(int u, int count, const ScreenDpi& dpi, const PageExtras& extras = {});
 LSize scratchPadExtent(int u, int entries, bool titlesOnTop, const ScreenDpi& dpi,

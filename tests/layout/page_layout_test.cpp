@@ -142,14 +142,31 @@ TEST(PageExtent, HoldsTheNamesBelowTheLastRow) {
         const LPoint lastPadRow = cellOrigin(35, pad);
         EXPECT_GE(scratchPadExtent(size.u, 36, false, kAt96).cy,
                   titleBand(lastPadRow, size.u, false, 0, 0, kAt96).bottom);
-        // Slash names' titles below a full page of the chord display, whose rows stand as far
-        // apart as the scratch pad's.
+        // Slash names on the chord display, whose rows then stand as the scratch pad's.
         const LPoint lastTitledRow = cellOrigin(size.perPage - 1, pad);
-        const PageExtras titlesBelow{.titles = true, .titlesOnTop = false};
-        EXPECT_GE(chordDisplayExtent(size.u, size.perPage, kAt96, titlesBelow).cy,
-                  titleBand(lastTitledRow, size.u, false, 0, 0, kAt96).bottom);
+        EXPECT_GT(chordDisplayExtent(size.u, size.perPage, kAt96, {.titles = true}).cy,
+                  belowFrameAt(lastTitledRow, size.u, 0, kAt96).y);
         EXPECT_GT(chordDisplayExtent(size.u, size.perPage, kAt96, {.titles = true}).cy,
                   chordDisplayExtent(size.u, size.perPage, kAt96).cy);
+    }
+}
+
+// The clear diagrams' legend stands below the names of the last row, and below its titles
+// where they stand under the frames; the page is high enough for it.
+TEST(PageExtent, HoldsTheLegendBelowTheLastRowsNamesAndTitles) {
+    for (const Size& size : kSizes) {
+        const PageLayout pad = pageLayout(size.u, true);
+        const LPoint lastRow = cellOrigin(35, pad);
+        const int rows = (36 + size.perRow - 1) / size.perRow;
+        const int namesTop = belowFrameAt(lastRow, size.u, 0, kAt96).y;
+        const int titlesBottom = titleBand(lastRow, size.u, false, 0, 0, kAt96).bottom;
+        EXPECT_GT(legendAt(pad, rows, false, kAt96).y, namesTop) << "u " << size.u;
+        EXPECT_LT(legendAt(pad, rows, false, kAt96).y, titlesBottom) << "u " << size.u;
+        const LPoint belowTitles = legendAt(pad, rows, true, kAt96);
+        EXPECT_GT(belowTitles.y, titlesBottom) << "u " << size.u;
+        EXPECT_GT(scratchPadExtent(size.u, 36, false, kAt96, true).cy, belowTitles.y);
+        EXPECT_GT(scratchPadExtent(size.u, 36, true, kAt96, true).cy,
+                  legendAt(pad, rows, false, kAt96).y);
     }
 }
 
