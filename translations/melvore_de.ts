@@ -2133,6 +2133,10 @@ Klang: die General-MIDI-Soundfont Ihres Systems, gespielt mit FluidSynth.</trans
         <source>SCRL</source>
         <translation>RF</translation>
     </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Statusleiste</translation>
+    </message>
 </context>
 <context>
     <name>melvore::MainWindow</name>
@@ -2153,6 +2157,10 @@ Seite speichern?</translation>
     <message>
         <source>More Tools</source>
         <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@ QLabel* addPane(QStatusBar* bar, const QString& name, const QString& widest = {}
 
 MainStatusBar::MainStatusBar(QWidget* parent, std::chrono::milliseconds noticeTime)
     : QStatusBar(parent), m_noticeTimer(new QTimer(this)) {
+    setAccessibleName(tr("Status Bar"));
     m_messagePane = new QLabel(tr(kIdlePrompt), this);
     m_messagePane->setAccessibleName(tr("Message"));
     // The message pane takes the room the others leave: a long notice never pushes them

@@ -275,6 +275,7 @@ void MainWindow::createToolBar() {
     installToolButtonAccessibility();
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName("MainToolBar");
+    m_toolBar->setAccessibleName(tr("Toolbar"));
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(geometry.image);
     addToolBar(Qt::TopToolBarArea, m_toolBar);

@@ -65,6 +65,9 @@ private slots:
     void everyControlOfTheMainWindowIsNamed() {
         QCOMPARE(unnamedControls(m_window), QStringList());
         auto* toolBar = m_window->findChild<QToolBar*>("MainToolBar");
+        // The bars that hold the controls are named too, for finding one's way among them.
+        QCOMPARE(accessibleText(toolBar, QAccessible::Name), QString("Toolbar"));
+        QCOMPARE(accessibleText(m_window->statusBar(), QAccessible::Name), QString("Status Bar"));
         QWidget* directory = toolBar->widgetForAction(m_window->action(cmd::kChordDirectory));
         QCOMPARE(accessibleText(directory, QAccessible::Name), QString("Chord Directory"));
         QWidget* fretboard = toolBar->widgetForAction(m_window->action(cmd::kFretboard));
