@@ -60,11 +60,16 @@ constexpr std::array<Text, 5> kDetailOpenings = {kTextSynthesizerDidNotStart, kT
                                                  kTextSoundModuleNotLoaded};
 
 // A detail with its opening translated where the program wrote one; what follows it is a
-// name or the system's own words.
-std::string translatedDetail(const std::string& detail) {
+// name or the system's own words. On a line of its own after the message, the opening
+// begins as a sentence does.
+std::string translatedDetail(const std::string& detail, bool ownLine) {
     for (const Text& opening : kDetailOpenings) {
         if (detail.starts_with(opening.source)) {
-            return translated(opening) + detail.substr(std::strlen(opening.source));
+            std::string text = translated(opening);
+            if (ownLine && text[0] >= 'a' && text[0] <= 'z') {
+                text[0] = static_cast<char>(text[0] - 'a' + 'A');
+            }
+            return text + detail.substr(std::strlen(opening.source));
         }
     }
     return detail;
@@ -79,7 +84,7 @@ std::string userMessage(const EdgeError& error) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += translatedDetail(error.detail);
+        text += translatedDetail(error.detail, !text.empty());
     }
     return text;
 }

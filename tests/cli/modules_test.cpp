@@ -20,7 +20,7 @@ TEST_F(ModulesTest, ACommandWhoseModuleIsMissingSaysWhyInOneLine) {
     fs::create_directories(empty);
     const std::string withoutModules =
         "MELVORE_MODULE_DIR=" + empty.string() + " " + MELVORE_CLI_PATH;
-    const std::string noSound = "Midi: The device failed. the sound module could not be loaded: ";
+    const std::string noSound = "Midi: The device failed. The sound module could not be loaded: ";
     const std::string noDrawing = "the drawing module could not be loaded: ";
     struct Case {
         std::string arguments;

@@ -26,7 +26,7 @@ TEST(SystemMidiOut, WithoutTheSoundModuleTheSynthesizerFailsToOpenWithTheReason)
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(opened.error().kind, EdgeErrorKind::MidiFailed);
     EXPECT_EQ(userMessage(opened.error()),
-              "Midi: The device failed.\nthe sound module could not be loaded: " +
+              "Midi: The device failed.\nThe sound module could not be loaded: " +
                   std::string(MELVORE_SOUND_MODULE) + " is in none of the folders " +
                   empty.string());
     EXPECT_EQ(out->open(1).error().kind, EdgeErrorKind::MidiBadDeviceId);

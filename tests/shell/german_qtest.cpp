@@ -167,7 +167,7 @@ private slots:
         // The library's own reason stays as the library gives it.
         QCOMPARE(
             userMessage({EdgeErrorKind::MidiFailed, "no sound output could be opened: Failed"}),
-            std::string("MIDI: Das Gerät ist ausgefallen.\nkeine Tonausgabe konnte geöffnet "
+            std::string("MIDI: Das Gerät ist ausgefallen.\nKeine Tonausgabe konnte geöffnet "
                         "werden: Failed"));
     }
 

@@ -96,7 +96,7 @@ private slots:
         qunsetenv("MELVORE_MODULE_DIR");
         const QString noModule = statusBar()->messagePane();
         QVERIFY2(noModule.startsWith(QString(kTextMidiFailed.source) +
-                                     " the sound module could not be loaded: ") &&
+                                     " The sound module could not be loaded: ") &&
                      noModule.endsWith(" is in none of the folders " + empty.path()),
                  qPrintable(noModule));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

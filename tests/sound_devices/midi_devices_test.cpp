@@ -178,7 +178,7 @@ TEST(FluidSynthOut, WithoutASoundOutputOrSoundFontOpenFailsWithAReason) {
     const Result<void> opened = noOutput.open(0);
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(opened.error().kind, EdgeErrorKind::MidiFailed);
-    EXPECT_NE(userMessage(opened.error()).find("no sound output"), std::string::npos);
+    EXPECT_NE(userMessage(opened.error()).find("No sound output"), std::string::npos);
     noOutput.playNote({40, 64, 0, 100});
 
     FluidSynthOut noSoundFont(std::nullopt, kNullOutput);
