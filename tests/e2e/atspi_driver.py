@@ -74,6 +74,26 @@ def press_and_go_on(node):
     threading.Thread(target=press_unanswered, args=(node,), daemon=True).start()
 
 
+def dialog(app, caption):
+    return wait_for(f"the dialog '{caption}'", lambda: find(app, pyatspi.ROLE_DIALOG, caption))
+
+
+def closed(app, caption):
+    wait_for(f"the dialog '{caption}' to close",
+             lambda: find(app, pyatspi.ROLE_DIALOG, caption) is None)
+
+
+def page_view(frame):
+    """The view of the main window: it is named after its mode."""
+    return find(frame, pyatspi.ROLE_FILLER, "Chord display") or \
+        find(frame, pyatspi.ROLE_FILLER, "Scratch pad")
+
+
+def view_says(frame, text):
+    wait_for(f"the view to say '{text}'",
+             lambda: page_view(frame) is not None and page_view(frame).description == text)
+
+
 def choose_c_major(app, frame):
     """Search > Chord Directory..., its list paged up from A to C, and C major chosen."""
     press_and_go_on(need(frame, pyatspi.ROLE_MENU_ITEM, "Chord Directory..."))

@@ -2,7 +2,8 @@
 # Sourcing it first thing runs the script again on a private session bus, which carries the
 # accessibility bus's address, then sets up x_session.sh and starts the accessibility bus;
 # drive_program starts the program on a fresh X server, runs a Python script against it and
-# waits for the program to end. It sets `app` to the program's process id.
+# waits for the program to end, cleanly and with nothing the sanitizers found. It sets `app`
+# to the program's process id.
 
 [ -n "${MELVORE_E2E_SESSION:-}" ] || exec env MELVORE_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
@@ -38,4 +39,8 @@ drive_program() {
   for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$app" 2>/dev/null && fail "the program did not exit"
   wait "$app" || fail "the program exited with an error"
+  # Built with the sanitizers, the program reports an error or leak on its output.
+  if grep -E -q 'Sanitizer|runtime error:' "$WORK/melvore.log"; then
+    fail "the sanitizers found a fault"
+  fi
 }

@@ -10,8 +10,8 @@ import subprocess
 
 import pyatspi
 
-from atspi_driver import application, choose_c_major, find, need, press, press_and_go_on, \
-    press_unanswered, wait_for
+from atspi_driver import application, choose_c_major, closed, dialog, find, need, press, \
+    press_and_go_on, press_unanswered, view_says, wait_for
 
 work = os.environ["WORK"]
 # Typed without an extension: the file type chosen in the dialog gives it.
@@ -30,32 +30,14 @@ def menu(name):
     return need(frame, pyatspi.ROLE_MENU_ITEM, name)
 
 
-def dialog(caption):
-    return wait_for(f"the dialog '{caption}'", lambda: find(app, pyatspi.ROLE_DIALOG, caption))
-
-
-def closed(caption):
-    wait_for(f"the dialog '{caption}' to close",
-             lambda: find(app, pyatspi.ROLE_DIALOG, caption) is None)
-
-
-def view_says(text):
-    def says():
-        view = find(frame, pyatspi.ROLE_FILLER, "Chord display") or \
-            find(frame, pyatspi.ROLE_FILLER, "Scratch pad")
-        return view is not None and view.description == text
-
-    wait_for(f"the view to say '{text}'", says)
-
-
 def choose_file(caption, path, button):
     """Types the path into the file dialog's name field and presses its Save or Open button."""
-    chooser = dialog(caption)
+    chooser = dialog(app, caption)
     need(chooser, pyatspi.ROLE_TEXT, "File name:").queryEditableText().setTextContents(path)
     accept = need(chooser, pyatspi.ROLE_PUSH_BUTTON, button)
     wait_for(f"'{button}' enabled", lambda: has_state(accept, pyatspi.STATE_ENABLED))
     press(accept)
-    closed(caption)
+    closed(app, caption)
 
 
 def choose_type(chooser, current, wanted):
@@ -81,23 +63,23 @@ frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Melvo
 # All twelve fingerings of C major fit on its one page; with the scratch pad empty, they are
 # what Export Chords writes.
 choose_c_major(app, frame)
-view_says("C major, page 1 of 1, 12 chords")
+view_says(frame, "C major, page 1 of 1, 12 chords")
 
 press_and_go_on(menu("Export Chords..."))
 choose_file("Export Chords", sheet_path, "Save")
 wait_for("the ChordPro file", lambda: os.path.exists(chordpro_path))
 
 press_and_go_on(menu("Export Chords..."))
-choose_type(dialog("Export Chords"), chordpro_files, musicxml_files)
+choose_type(dialog(app, "Export Chords"), chordpro_files, musicxml_files)
 choose_file("Export Chords", sheet_path, "Save")
 wait_for("the MusicXML file", lambda: os.path.exists(musicxml_path))
 
 # The ChordPro file read back fills the empty scratch pad with the page's chords.
 press(menu("Scratch Pad"))
-view_says("0 chords")
+view_says(frame, "0 chords")
 press_and_go_on(menu("Import ChordPro Chords..."))
 choose_file("Import ChordPro Chords", chordpro_path, "Open")
-view_says("12 chords")
+view_says(frame, "12 chords")
 
 # Clear Diagrams is a check the menu item shows; left on, the calling script finds it saved.
 toggle("Clear Diagrams", True)

@@ -8,7 +8,8 @@ import sys
 
 import pyatspi
 
-from atspi_driver import fail, find, need, press, press_and_go_on, press_unanswered, wait_for
+from atspi_driver import closed, dialog, fail, find, need, press, press_and_go_on, press_unanswered, \
+    wait_for
 
 pids = [int(pid) for pid in sys.argv[1:3]]
 
@@ -22,16 +23,12 @@ def window(pid):
     return None
 
 
-def dialog(app, caption):
-    return wait_for(f"the dialog '{caption}'", lambda: find(app, pyatspi.ROLE_DIALOG, caption))
-
-
 def prepare(app, frame, chord_name, per_row):
     press_and_go_on(need(frame, pyatspi.ROLE_MENU_ITEM, "Size..."))
     size = dialog(app, "Size")
     press(need(size, pyatspi.ROLE_RADIO_BUTTON, str(per_row)))
     press(need(size, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    wait_for("the Size dialog to close", lambda: find(app, pyatspi.ROLE_DIALOG, "Size") is None)
+    closed(app, "Size")
 
     press_and_go_on(need(frame, pyatspi.ROLE_MENU_ITEM, "Melvore..."))
     sheet = dialog(app, "Melvore")
