@@ -19,17 +19,22 @@ ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags) {
     return chord;
 }
 
+ScratchPadEntry displayedChord(const ChordDocument& doc, int row) {
+    const Voicing voicing = doc.voicing(row);
+    ScratchPadEntry chord = displayedChord(voicing, doc.flatFlags());
+    if (doc.slashNames()) {
+        chord.lowerTitle = slashTitle(doc, voicing);
+        chord.showTitle = !chord.lowerTitle.empty();
+    }
+    return chord;
+}
+
 std::vector<ScratchPadEntry> currentPageChords(const ChordDocument& doc) {
     std::vector<ScratchPadEntry> chords;
     const int perPage = doc.chordSize().chordsPerRow * doc.chordSize().chordsPerRow;
     const int first = doc.currentPage() * perPage;
     for (int row = first; row < std::min(first + perPage, doc.voicingCount()); ++row) {
-        ScratchPadEntry chord = displayedChord(doc.voicing(row), doc.flatFlags());
-        if (doc.slashNames()) {
-            chord.lowerTitle = slashTitle(doc, doc.voicing(row));
-            chord.showTitle = !chord.lowerTitle.empty();
-        }
-        chords.push_back(std::move(chord));
+        chords.push_back(displayedChord(doc, row));
     }
     return chords;
 }

@@ -17,6 +17,9 @@ struct SettingsRecord;
 // A fingering of the chord display as a page records it: an entry without titles or finger
 // data, spelled with `flatFlags`.
 ScratchPadEntry displayedChord(const Voicing& voicing, FlatFlags flatFlags);
+// Fingering `row` of the current chord as the chord display shows it: spelled as the chord
+// is and, with slash names on, titled with its slash name.
+ScratchPadEntry displayedChord(const ChordDocument& doc, int row);
 
 // The fingerings of the chord display's current page, as a page records them; with slash
 // names on, titled as the chord display titles them.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "document/chord_document.h"
-#include "document/slash_title.h"
+#include "document/html_page_commands.h"
 #include "draw/draw_failure.h"
 #include "draw/fitted_text.h"
 #include "draw/surface.h"
@@ -196,18 +196,7 @@ void FrameDrawer::drawBaseFret() {
 }  // namespace
 
 FrameInput chordDisplayFrame(const ChordDocument& doc, int index) {
-    const Voicing voicing = doc.voicing(index);
-    FrameInput frame;
-    for (int string = 0; string < kStringCount; ++string) {
-        frame.frets[string] = voicing.frets[string];
-    }
-    frame.baseFret = voicing.window;
-    frame.flatFlags = doc.flatFlags();
-    if (doc.slashNames()) {
-        frame.lowerTitle = slashTitle(doc, voicing);
-        frame.showTitle = !frame.lowerTitle.empty();
-    }
-    return frame;
+    return scratchPadFrame(displayedChord(doc, index));
 }
 
 FrameInput scratchPadFrame(const ScratchPadEntry& entry) {
